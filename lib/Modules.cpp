@@ -1,0 +1,68 @@
+#include "lib/Modules.h"
+
+#include <stdexcept>
+
+#include "lib/datetime/Unit_DateTime.h"
+#include "lib/datetime/Unit_DateTimeStr.h"
+#include "lib/env/All_Draw.h"
+#include "lib/env/All_File.h"
+#include "lib/env/All_Screen.h"
+#include "lib/env/Unit_Mail.h"
+#include "lib/env/Unit_PrintDefaults.h"
+#include "lib/env/Unit_Rect.h"
+#include "lib/env/Vcl_Screen.h"
+#include "lib/str/Unit_Str.h"
+#include "lib/types/Unit_Type.h"
+
+namespace Modules {
+namespace {
+bool running = false;
+}
+
+#define MODULE(name) Module{#name, name::InitializeModule, name::FinalizeModule}
+
+std::vector<Module> LibraryModules() {
+    return {
+        MODULE(Unit_Str),
+        MODULE(All_File),
+        MODULE(Vcl_Screen),
+        MODULE(All_Screen),
+        MODULE(Unit_PrintDefaults),
+        MODULE(Unit_Rect),
+        MODULE(All_Draw),
+        MODULE(Unit_Mail),
+        MODULE(Unit_DateTime),
+        MODULE(Unit_DateTimeStr),
+        MODULE(Unit_Type),
+    };
+}
+
+#undef MODULE
+
+Running::Running(std::vector<Module> modules, Trace trace)
+    : modules_(std::move(modules)), trace_(std::move(trace)) {
+    if (running) throw std::logic_error("The modules are already running");
+    running = true;
+    try {
+        for (; started_ < modules_.size(); ++started_) {
+            if (trace_) trace_(Step::Initialize, modules_[started_].Name);
+            modules_[started_].Initialize();
+        }
+    } catch (...) {
+        StopStarted();
+        throw;
+    }
+}
+
+Running::~Running() { StopStarted(); }
+
+void Running::StopStarted() {
+    while (started_ > 0) {
+        const Module& module = modules_[--started_];
+        if (trace_) trace_(Step::Finalize, module.Name);
+        module.Finalize();
+    }
+    running = false;
+}
+
+}  // namespace Modules

@@ -1,0 +1,8 @@
+#include "lib/datetime/Unit_DateTime.h"
+
+namespace Unit_DateTime {
+
+void InitializeModule() {}
+void FinalizeModule() {}
+
+}  // namespace Unit_DateTime

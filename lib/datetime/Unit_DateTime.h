@@ -1,0 +1,8 @@
+#pragma once
+
+namespace Unit_DateTime {
+
+void InitializeModule();
+void FinalizeModule();
+
+}  // namespace Unit_DateTime

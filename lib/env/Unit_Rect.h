@@ -1,0 +1,8 @@
+#pragma once
+
+namespace Unit_Rect {
+
+void InitializeModule();
+void FinalizeModule();
+
+}  // namespace Unit_Rect

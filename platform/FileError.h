@@ -1,0 +1,22 @@
+#pragma once
+
+#include <stdexcept>
+#include <string>
+
+namespace Platform {
+
+// A failed file or folder operation. The message names the file and the system's reason, so it
+// can be shown to the user as it stands.
+class FileError : public std::runtime_error {
+public:
+    FileError(const std::string& action, const std::string& path, int errorNumber);
+
+    const std::string& Path() const { return path_; }
+    int ErrorNumber() const { return errorNumber_; }
+
+private:
+    std::string path_;
+    int errorNumber_;
+};
+
+}  // namespace Platform

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The operating-system services the modules and the window rely on.
+namespace Platform {
+
+// Records the program's command line; call once from main before any module starts.
+void SetCommandLine(int argc, const char* const* argv);
+// Argument `index` of the command line (0 is the program), empty when it is missing.
+std::u16string CommandLineArg(int index);
+
+// Full path of the running program file.
+std::u16string ProgramFilePath();
+
+// The folder under which per-user settings and data live: $XDG_CONFIG_HOME, or $HOME/.config when
+// that is unset or empty; an empty text when neither is known.
+std::u16string HomePath();
+
+// The separator that joins folder names in a path.
+inline constexpr char16_t PathDelimiter = u'/';
+
+// The operating system's name as the platform reports it.
+std::u16string OsName();
+
+void SleepMilliseconds(int milliseconds);
+
+// Both follow symbolic links.
+bool DirectoryExists(const std::u16string& path);
+bool FileExists(const std::u16string& path);
+
+// Creates the folder and every missing parent; false when it could not.
+bool ForceDirectories(const std::u16string& path);
+
+// The whole file as bytes; throws FileError when it cannot be opened or read.
+std::string ReadWholeFile(const std::u16string& path);
+
+// File names as the system takes them, and back.
+std::string NativePath(std::u16string_view path);
+std::u16string FromNativePath(std::string_view path);
+
+}  // namespace Platform

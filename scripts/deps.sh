@@ -1,0 +1,27 @@
+#!/usr/bin/env bash
+# Installs the Debian packages a task needs, when any of them is missing.
+# Usage: scripts/deps.sh build|run|test
+set -euo pipefail
+
+build=(cmake ninja-build g++ pkg-config qt6-base-dev libx11-dev libxrandr-dev)
+run=(xvfb x11-utils xdotool imagemagick fonts-ipaexfont-gothic)
+test=(googletest libgtest-dev libgmock-dev libbenchmark-dev libicu-dev openbox)
+
+case "${1:-}" in
+  build) wanted=("${build[@]}") ;;
+  run) wanted=("${build[@]}" "${run[@]}") ;;
+  test) wanted=("${build[@]}" "${run[@]}" "${test[@]}") ;;
+  *) echo "usage: $0 build|run|test" >&2; exit 2 ;;
+esac
+
+missing=()
+for package in "${wanted[@]}"; do
+  dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'ok installed' || missing+=("$package")
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+sudo=""
+[ "$(id -u)" -eq 0 ] || sudo="sudo"
+echo "Installing: ${missing[*]}"
+$sudo apt-get update -qq
+DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"

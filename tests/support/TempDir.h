@@ -1,0 +1,46 @@
+#pragma once
+
+#include <string>
+
+namespace TestSupport {
+
+// A fresh folder under the system's temporary folder, removed with everything in it on
+// destruction.
+class TempDir {
+public:
+    TempDir();
+    ~TempDir();
+    TempDir(const TempDir&) = delete;
+    TempDir& operator=(const TempDir&) = delete;
+
+    const std::string& Path() const { return path_; }
+    std::u16string Path16() const;
+    // `name` joined to the folder.
+    std::string operator/(const std::string& name) const { return path_ + "/" + name; }
+
+private:
+    std::string path_;
+};
+
+// A temporary home: $XDG_CONFIG_HOME points into a TempDir while it lives, and is restored after.
+class TempHome {
+public:
+    TempHome();
+    ~TempHome();
+    TempHome(const TempHome&) = delete;
+    TempHome& operator=(const TempHome&) = delete;
+
+    const TempDir& Dir() const { return dir_; }
+    const std::string& Path() const { return dir_.Path(); }
+
+private:
+    TempDir dir_;
+    bool hadValue_ = false;
+    std::string oldValue_;
+};
+
+void WriteFile(const std::string& path, const std::string& bytes);
+std::string ReadFile(const std::string& path);
+bool PathExists(const std::string& path);
+
+}  // namespace TestSupport
