@@ -17,3 +17,6 @@ export LSAN_OPTIONS="suppressions=$PWD/scripts/lsan.supp:print_suppressions=0"
 # Tests that need a display get one; the window tests start their own X servers where they
 # need particular settings.
 xvfb-run -a -s "-screen 0 1280x1024x24" ctest --test-dir "$build" --output-on-failure -j2
+
+# The library and its tests once more, built for Windows and run under Wine.
+scripts/test-windows.sh

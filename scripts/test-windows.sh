@@ -1,0 +1,54 @@
+#!/usr/bin/env bash
+# Cross-builds the library and its tests for Windows with MinGW-w64 and runs them under Wine, in a
+# throw-away Wine prefix under the build folder. Run by scripts/test.sh; needs no display.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+start=$SECONDS
+
+build=build/windows
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DMOJITALLY_GUI=OFF \
+  -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake >/dev/null
+cmake --build "$build"
+built=$SECONDS
+
+# Wine takes its ANSI code page from the locale: Japanese gives 932.
+if ! locale -a | grep -qx 'ja_JP.utf8'; then
+  sudo=""
+  [ "$(id -u)" -eq 0 ] || sudo="sudo"
+  $sudo localedef -i ja_JP -f UTF-8 ja_JP.UTF-8
+fi
+
+wine=/usr/lib/wine/wine64
+wineserver=/usr/lib/wine/wineserver
+export WINEPREFIX="$PWD/$build/wineprefix"
+export WINEARCH=win64 WINEDEBUG=-all
+# No Mono or Gecko installer and no X display: Wine then shows no dialog of its own.
+export WINEDLLOVERRIDES="mscoree,mshtml="
+unset DISPLAY WAYLAND_DISPLAY
+log="$build/wine.log"
+
+rm -rf "$WINEPREFIX"
+mkdir -p "$WINEPREFIX"
+# One server for the whole run. Wine's background services inherit the output of the program that
+# starts them, so wineboot starts them here rather than under ctest, which would wait for them.
+"$wineserver" -p
+trap '"$wineserver" -k 2>/dev/null || true' EXIT
+"$wine" wineboot -i </dev/null >"$log" 2>&1
+"$wine" reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d 0 /f >>"$log" 2>&1
+"$wine" winecfg /v win10 >>"$log" 2>&1
+prefixed=$SECONDS
+
+echo "Windows tests: Windows 10, Japanese locale"
+LC_ALL=ja_JP.UTF-8 MOJITALLY_EXPECTED_CODE_PAGE=932 MOJITALLY_EXPECTED_OS_NAME="Windows 10" \
+  ctest --test-dir "$build" --output-on-failure -j2
+
+# Wine 8 names no Windows 11, but reports the build number the registry holds.
+echo "Windows tests: a Windows 11 build, C locale"
+"$wine" reg add 'HKLM\Software\Microsoft\Windows NT\CurrentVersion' /v CurrentBuildNumber \
+  /d 22631 /f >>"$log" 2>&1
+LC_ALL=C.UTF-8 MOJITALLY_EXPECTED_CODE_PAGE=1252 MOJITALLY_EXPECTED_OS_NAME="Windows 11" \
+  ctest --test-dir "$build" --output-on-failure -R '_windows$'
+
+now=$SECONDS
+echo "Windows stage: $((now - start)) s (build $((built - start)) s," \
+  "Wine prefix $((prefixed - built)) s, tests $((now - prefixed)) s)"
