@@ -1,13 +1,14 @@
 #include "platform/ScreenMetrics.h"
 
+#include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xresource.h>
 #include <X11/extensions/Xrandr.h>
 
 #include <charconv>
 #include <cmath>
-#include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace Platform {
@@ -17,11 +18,6 @@ constexpr int32_t DefaultPixelsPerInch = 96;
 // Values outside this range are typing errors in a resource file, not a display.
 constexpr double LowestDpiSetting = 1, HighestDpiSetting = 10000;
 
-struct DisplayCloser {
-    void operator()(Display* display) const { XCloseDisplay(display); }
-};
-using DisplayPtr = std::unique_ptr<Display, DisplayCloser>;
-
 std::optional<int32_t> ParseDpiSetting(std::string_view text) {
     double value = 0;
     auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
@@ -30,12 +26,30 @@ std::optional<int32_t> ParseDpiSetting(std::string_view text) {
     return static_cast<int32_t>(std::lround(value));
 }
 
-// Xft.dpi from the resource database the desktop loaded into the server, as toolkits read it.
+// The resources that the desktop loaded into the server (xrdb), read now rather than the copy
+// Xlib took when the connection opened.
+std::string ResourceManagerText(Display* display) {
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0, remaining = 0;
+    unsigned char* data = nullptr;
+    int status =
+        XGetWindowProperty(display, RootWindow(display, 0), XA_RESOURCE_MANAGER, 0, 64 * 1024,
+                           False, XA_STRING, &type, &format, &count, &remaining, &data);
+    std::string text;
+    if (status == Success && data != nullptr && format == 8) {
+        text.assign(reinterpret_cast<char*>(data), count);
+    }
+    if (data != nullptr) XFree(data);
+    return text;
+}
+
+// Xft.dpi, looked up in the resource database the way desktop toolkits do.
 std::optional<int32_t> DesktopDpiSetting(Display* display) {
-    const char* resources = XResourceManagerString(display);
-    if (resources == nullptr) return std::nullopt;
+    std::string resources = ResourceManagerText(display);
+    if (resources.empty()) return std::nullopt;
     XrmInitialize();
-    XrmDatabase database = XrmGetStringDatabase(resources);
+    XrmDatabase database = XrmGetStringDatabase(resources.c_str());
     if (database == nullptr) return std::nullopt;
     char* type = nullptr;
     XrmValue value{};
@@ -70,13 +84,22 @@ int MonitorCount(Display* display) {
 
 }  // namespace
 
-ScreenMetrics ReadScreenMetrics() {
-    DisplayPtr display(XOpenDisplay(nullptr));
-    if (!display) return {};
+ScreenConnection::ScreenConnection() : display_(XOpenDisplay(nullptr)) {}
+
+ScreenConnection::~ScreenConnection() {
+    if (display_ != nullptr) XCloseDisplay(display_);
+}
+
+ScreenMetrics ScreenConnection::Read() const {
+    if (display_ == nullptr) return {};
     ScreenMetrics metrics;
-    metrics.PixelsPerInch = DesktopDpiSetting(display.get()).value_or(CoreScreenDpi(display.get()));
-    metrics.MonitorPixelsPerInch.assign(MonitorCount(display.get()), metrics.PixelsPerInch);
+    metrics.PixelsPerInch = DesktopDpiSetting(display_).value_or(CoreScreenDpi(display_));
+    metrics.MonitorPixelsPerInch.assign(MonitorCount(display_), metrics.PixelsPerInch);
     return metrics;
+}
+
+ScreenMetrics ReadScreenMetrics() {
+    return ScreenConnection().Read();
 }
 
 }  // namespace Platform

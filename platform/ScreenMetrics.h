@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <vector>
 
+struct _XDisplay;
+
 namespace Platform {
 
 // The display as the screen object of the modules sees it: the pixels per inch of the screen and
@@ -18,8 +20,26 @@ struct ScreenMetrics {
     std::vector<int32_t> MonitorPixelsPerInch;
 };
 
-// Asks the display named by $DISPLAY afresh on every call. Without a reachable display the
-// screen has 96 pixels per inch and no monitors.
+// A connection to the display named by $DISPLAY, held while it lives. Each Read asks the server
+// again for the desktop setting and the monitors; the core screen's size is the one it had when
+// the connection opened. Without a reachable display Read gives 96 and no monitors.
+//
+// Holding one connection matters: a server that no other client uses (Xvfb without -noreset)
+// resets when a client leaves and refuses the next one for a moment.
+class ScreenConnection {
+  public:
+    ScreenConnection();
+    ~ScreenConnection();
+    ScreenConnection(const ScreenConnection&) = delete;
+    ScreenConnection& operator=(const ScreenConnection&) = delete;
+
+    ScreenMetrics Read() const;
+
+  private:
+    _XDisplay* display_;
+};
+
+// Reads through a connection of its own.
 ScreenMetrics ReadScreenMetrics();
 
 }  // namespace Platform

@@ -5,6 +5,8 @@
 // The pixels per inch that the platform's screen object reports.
 namespace Vcl_Screen {
 
+// The screen object connects to the display at start and lets go at the end; outside that
+// time each call connects on its own.
 void InitializeModule();
 void FinalizeModule();
 
