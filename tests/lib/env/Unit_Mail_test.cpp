@@ -26,10 +26,11 @@ TEST(Unit_Mail, AMessageWithTheHandlerWritesUtf8Base64Words) {
     Platform::MailMessage message;
     message.OnInitializeISO =
         std::bind_front(&Unit_Mail::TDummy::IdMessage_InitializeISO, Unit_Mail::Dummy.get());
-    const std::string subject =
-        "今日は 12,345 文字 入力しました。次回から表示しない設定は閉じるボタンの左にあります";
-    std::string header = message.EncodeHeaderText(
-        u"今日は 12,345 文字 入力しました。次回から表示しない設定は閉じるボタンの左にあります");
+#define SUBJECT \
+    "今日は 12,345 文字 入力しました。次回から表示しない設定は閉じるボタンの左にあります"
+    const std::string subject = SUBJECT;  // the compiler's own UTF-8
+    std::string header = message.EncodeHeaderText(u"" SUBJECT);
+#undef SUBJECT
     auto words = TestSupport::DecodeEncodedWords(header);
     ASSERT_GT(words.size(), 1u) << header;
     std::string decoded;
