@@ -75,6 +75,9 @@ TEST(MailMessage, TheHandlerSeesTheDefaultsAndChoosesTheEncoding) {
     EXPECT_EQ(seenEncoding, u'Q');
     EXPECT_EQ(seenCharset, u"UTF-8");
     EXPECT_EQ(MessageWith(u'B', u"UTF-8").EncodeHeaderText(u"café"), "=?UTF-8?B?Y2Fmw6k=?=");
+    // Each word of a stateful character set ends back in ASCII.
+    EXPECT_EQ(MessageWith(u'Q', u"ISO-2022-JP").EncodeHeaderText(u"日"),
+              "=?ISO-2022-JP?Q?=1B=24BF=7C=1B=28B?=");
 }
 
 TEST(MailMessage, WhatItCannotWriteIsRefused) {
