@@ -8,7 +8,7 @@
 
 namespace TestSupport {
 
-// Sets an environment variable, or removes it when the value is empty, and restores it after.
+// Sets an environment variable, or removes it when given no value, and restores it after.
 class ScopedEnvironmentVariable {
   public:
     ScopedEnvironmentVariable(std::string name, const std::optional<std::string>& value);
