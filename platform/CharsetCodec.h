@@ -20,7 +20,8 @@ class CharsetCodec {
     // appends the text to `out` and returns how many bytes it took.
     size_t DecodeValidPrefix(std::string_view bytes, std::u16string& out);
 
-    // Encodes `text`, writing "?" for each character the character set cannot hold.
+    // Encodes `text`, writing "?" for each character the character set cannot hold, and ends in
+    // the character set's initial state.
     void EncodeReplacing(std::u16string_view text, std::string& out);
 
   private:

@@ -44,6 +44,15 @@ class Converter {
         return true;
     }
 
+    // Writes what returns a stateful character set such as ISO-2022-JP to its initial state.
+    void Finish(std::string& out) {
+        char buffer[16];
+        char* dst = buffer;
+        size_t dstLeft = sizeof buffer;
+        iconv(cd_, nullptr, nullptr, &dst, &dstLeft);
+        out.append(buffer, dst - buffer);
+    }
+
   private:
     iconv_t cd_;
 };
@@ -99,6 +108,8 @@ void CharsetCodec::EncodeReplacing(std::u16string_view text, std::string& out) {
                                                       static_cast<unsigned char>(in[1]) << 8);
         in.remove_prefix(std::min<size_t>(in.size(), pair ? 4 : 2));
     }
+    // A stateful character set goes back to its initial state before a raw byte and at the end.
+    state_->encoder.Finish(out);
 }
 
 }  // namespace detail

@@ -17,17 +17,23 @@ struct NamedCodePage {
     UINT CodePage;
 };
 
-// The names the rest of the program uses for character sets, besides "CP" + number.
+// The names the rest of the program uses for character sets, besides "CP" + number: the locale's
+// and the mail's.
 constexpr NamedCodePage kCodePages[] = {
-    {"UTF-8", CP_UTF8},  {"UTF8", CP_UTF8}, {"ANSI_X3.4-1968", 20127},
-    {"US-ASCII", 20127}, {"ASCII", 20127},  {"SHIFT_JIS", 932},
-    {"SJIS", 932},       {"EUC-JP", 20932},
+    {"UTF-8", CP_UTF8},    {"UTF8", CP_UTF8},      {"ANSI_X3.4-1968", 20127},
+    {"US-ASCII", 20127},   {"ASCII", 20127},       {"SHIFT_JIS", 932},
+    {"SJIS", 932},         {"EUC-JP", 20932},      {"ISO-2022-JP", 50220},
+    {"ISO-8859-1", 28591}, {"ISO-8859-2", 28592},  {"ISO-8859-5", 28595},
+    {"ISO-8859-7", 28597}, {"ISO-8859-15", 28605}, {"KOI8-R", 20866},
+    {"GB2312", 936},       {"GBK", 936},           {"GB18030", 54936},
+    {"BIG5", 950},         {"EUC-KR", 949},
 };
 
 std::optional<UINT> NumberAfter(const std::string& name, const std::string& prefix) {
     if (!name.starts_with(prefix) || name.size() == prefix.size()) return std::nullopt;
     std::string digits = name.substr(prefix.size());
-    if (!std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+    if (digits.size() > 5 ||
+        !std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; })) {
         return std::nullopt;
     }
     return static_cast<UINT>(std::stoul(digits));
@@ -47,38 +53,49 @@ UINT CodePageOf(const std::string& charset) {
     return *number;
 }
 
-// Encodes without any replacement or best-fit substitute; false when a character does not fit.
-bool EncodeExactly(UINT codePage, std::u16string_view text, std::string& out) {
-    if (text.empty()) return true;
+// The stateful and a few other code pages refuse every flag.
+bool TakesFlags(UINT codePage) {
+    return !(codePage >= 50220 && codePage <= 50229) && codePage != 52936 &&
+           !(codePage >= 57002 && codePage <= 57011) && codePage != 65000 && codePage != 42;
+}
+
+std::optional<std::u16string> Decode(UINT codePage, std::string_view bytes) {
+    if (bytes.empty()) return std::u16string();
+    const DWORD flags = TakesFlags(codePage) ? MB_ERR_INVALID_CHARS : 0;
+    const int length = static_cast<int>(bytes.size());
+    int size = MultiByteToWideChar(codePage, flags, bytes.data(), length, nullptr, 0);
+    if (size == 0) return std::nullopt;
+    std::u16string text(size, u'\0');
+    MultiByteToWideChar(codePage, flags, bytes.data(), length,
+                        reinterpret_cast<wchar_t*>(text.data()), size);
+    return text;
+}
+
+std::optional<std::string> Encode(UINT codePage, std::u16string_view text) {
+    if (text.empty()) return std::string();
     const auto* wide = reinterpret_cast<const wchar_t*>(text.data());
     const int length = static_cast<int>(text.size());
-    // UTF-8 refuses the replacement arguments and reports unpaired surrogates through its flag.
-    const bool utf8 = codePage == CP_UTF8;
-    const DWORD flags = utf8 ? WC_ERR_INVALID_CHARS : WC_NO_BEST_FIT_CHARS;
-    BOOL usedDefault = FALSE;
-    BOOL* usedDefaultOut = utf8 ? nullptr : &usedDefault;
-    int size =
-        WideCharToMultiByte(codePage, flags, wide, length, nullptr, 0, nullptr, usedDefaultOut);
-    if (size == 0 || usedDefault) return false;
-    const size_t start = out.size();
-    out.resize(start + size);
-    WideCharToMultiByte(codePage, flags, wide, length, out.data() + start, size, nullptr, nullptr);
+    int size = WideCharToMultiByte(codePage, 0, wide, length, nullptr, 0, nullptr, nullptr);
+    if (size == 0) return std::nullopt;
+    std::string bytes(size, '\0');
+    WideCharToMultiByte(codePage, 0, wide, length, bytes.data(), size, nullptr, nullptr);
+    return bytes;
+}
+
+// A conversion counts only when converting back gives the very input: so a byte never turns
+// into a look-alike or a substitute character, and no character into a best-fit stand-in
+// ("e" for "é") or a default character.
+bool DecodeExactly(UINT codePage, std::string_view bytes, std::u16string& out) {
+    std::optional<std::u16string> text = Decode(codePage, bytes);
+    if (!text || Encode(codePage, *text) != bytes) return false;
+    out += *text;
     return true;
 }
 
-// Decodes strictly and only when the text encodes back to the very same bytes, so that decoding
-// never loses a byte to a look-alike or a substitute character.
-bool DecodeExactly(UINT codePage, std::string_view bytes, std::u16string& out) {
-    const int length = static_cast<int>(bytes.size());
-    int size =
-        MultiByteToWideChar(codePage, MB_ERR_INVALID_CHARS, bytes.data(), length, nullptr, 0);
-    if (size == 0) return false;
-    std::u16string text(size, u'\0');
-    MultiByteToWideChar(codePage, MB_ERR_INVALID_CHARS, bytes.data(), length,
-                        reinterpret_cast<wchar_t*>(text.data()), size);
-    std::string again;
-    if (!EncodeExactly(codePage, text, again) || again != bytes) return false;
-    out += text;
+bool EncodeExactly(UINT codePage, std::u16string_view text, std::string& out) {
+    std::optional<std::string> bytes = Encode(codePage, text);
+    if (!bytes || Decode(codePage, *bytes) != text) return false;
+    out += *bytes;
     return true;
 }
 
