@@ -1,5 +1,6 @@
 // Writes the program's icon in every size it ships in: one PNG per size and a Windows .ico
 // holding all of them.
+#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QString>
@@ -87,6 +88,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     const QString folder = QString::fromLocal8Bit(argv[1]);
+    QDir().mkpath(folder + "/icons");
     std::vector<QByteArray> pngs;
     for (int size : kSizes) {
         const QString path = folder + QString("/icons/mojitally-%1.png").arg(size);
