@@ -1,5 +1,7 @@
 #include "platform/TextEncoding.h"
 
+#include <algorithm>
+
 #include "platform/AnsiCodePage.h"
 
 namespace Platform {
@@ -49,6 +51,54 @@ void AppendUtf16(std::u16string_view text, bool bigEndian, std::string& out) {
     }
 }
 
+// Enough for a character of any character set a locale can have.
+constexpr size_t MaxSequenceLength = 4;
+
+bool HasEscapedByte(std::u16string_view text) {
+    for (size_t i = 0; i < text.size(); ++i) {
+        bool lowHalf = i > 0 && text[i - 1] >= 0xD800 && text[i - 1] <= 0xDBFF;
+        if (IsEscapedByte(text[i]) && !lowHalf) return true;
+    }
+    return false;
+}
+
+// Character by character: each sequence becomes the text that encodes back to it, and a byte that
+// starts no such sequence is escaped.
+std::u16string DecodeSequences(std::string_view bytes, const std::string& charset) {
+    std::u16string text;
+    while (!bytes.empty()) {
+        size_t length = 1;
+        std::u16string piece(1, EscapedByte(static_cast<unsigned char>(bytes.front())));
+        for (size_t n = 1; n <= std::min(bytes.size(), MaxSequenceLength); ++n) {
+            std::u16string decoded = DecodeCharset(bytes.substr(0, n), charset);
+            if (!HasEscapedByte(decoded) && EncodeCharset(decoded, charset) == bytes.substr(0, n)) {
+                length = n;
+                piece = std::move(decoded);
+                break;
+            }
+        }
+        text += piece;
+        bytes.remove_prefix(length);
+    }
+    return text;
+}
+
+// Some character sets decode two byte sequences to the same character (CP932 holds NEC and IBM
+// copies of a number of kanji), which would then be written back as the other sequence. A line
+// that does not encode back exactly is therefore decoded sequence by sequence, and a sequence
+// that would change is kept as escaped bytes, like bytes that do not decode.
+std::u16string DecodeExactly(std::string_view bytes, const std::string& charset) {
+    std::u16string text;
+    while (!bytes.empty()) {
+        size_t end = bytes.find('\n');
+        std::string_view line = bytes.substr(0, end == std::string_view::npos ? end : end + 1);
+        std::u16string decoded = DecodeCharset(line, charset);
+        text += EncodeCharset(decoded, charset) == line ? decoded : DecodeSequences(line, charset);
+        bytes.remove_prefix(line.size());
+    }
+    return text;
+}
+
 }  // namespace
 
 DecodedText DecodeText(std::string_view bytes, const std::string& ansiCharset) {
@@ -57,11 +107,11 @@ DecodedText DecodeText(std::string_view bytes, const std::string& ansiCharset) {
     bytes.remove_prefix(ByteOrderMark(result.encoding).size());
     switch (result.encoding) {
         case TextEncoding::Ansi:
-            result.text = DecodeCharset(bytes, ansiCharset);
+            result.text = DecodeExactly(bytes, ansiCharset);
             break;
         case TextEncoding::Utf8:
             // Not the strict decoder: a stray byte must survive a rewrite of the file.
-            result.text = DecodeCharset(bytes, "UTF-8");
+            result.text = DecodeExactly(bytes, "UTF-8");
             break;
         case TextEncoding::Utf16LE:
         case TextEncoding::Utf16BE:
