@@ -140,7 +140,7 @@ void IniFile::Parse(std::u16string_view text) {
 std::u16string IniFile::Compose() const {
     std::u16string text;
     for (const Section& section : sections_) {
-        text += u"[" + section.name + u"]\r\n";
+        text += HeaderLine(section.name) + u"\r\n";
         for (const Entry& entry : section.entries) {
             text += entry.key;
             if (entry.value) text += u"=" + *entry.value;
@@ -149,6 +149,16 @@ std::u16string IniFile::Compose() const {
         text += u"\r\n";
     }
     return text;
+}
+
+std::u16string IniFile::HeaderLine(const std::u16string& name) const {
+    std::u16string line = u"[" + name + u"]";
+    if (name.empty() || !IsEscapedByte(name.back())) return line;
+    // In a double-byte character set "]" can be the second byte of a character, and would join
+    // a byte that did not decode when read again. A blank keeps them apart; reading trims it.
+    DecodedText header{encoding_, line, {}};
+    bool joins = DecodeText(EncodeText(header, ansiCharset_), ansiCharset_).text != line;
+    return joins ? u"[" + name + u" ]" : line;
 }
 
 const IniFile::Section* IniFile::FindSection(std::u16string_view name) const {

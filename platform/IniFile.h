@@ -50,6 +50,7 @@ class IniFile {
 
     void Parse(std::u16string_view text);
     std::u16string Compose() const;
+    std::u16string HeaderLine(const std::u16string& name) const;
     const Section* FindSection(std::u16string_view name) const;
     Section* FindSection(std::u16string_view name);
 

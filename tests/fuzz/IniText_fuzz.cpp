@@ -19,7 +19,11 @@ const char* const Charsets[] = {"UTF-8", "CP932", "ANSI_X3.4-1968"};
 
 struct Folder {
     Folder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "ini-fuzz-XXXXXX").string();
+        // Memory-backed where there is such a folder: every save syncs to disk.
+        std::filesystem::path base = std::filesystem::is_directory("/dev/shm")
+                                         ? "/dev/shm"
+                                         : std::filesystem::temp_directory_path();
+        std::string pattern = (base / "ini-fuzz-XXXXXX").string();
         if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
         path = pattern;
     }
