@@ -88,7 +88,9 @@ std::u16string DecodeSequences(std::string_view bytes, const std::string& charse
 // that does not encode back exactly is therefore decoded sequence by sequence, and a sequence
 // that would change is kept as escaped bytes, like bytes that do not decode.
 std::u16string DecodeExactly(std::string_view bytes, const std::string& charset) {
-    std::u16string text;
+    std::u16string text = DecodeCharset(bytes, charset);
+    if (EncodeCharset(text, charset) == bytes) return text;
+    text.clear();
     while (!bytes.empty()) {
         size_t end = bytes.find('\n');
         std::string_view line = bytes.substr(0, end == std::string_view::npos ? end : end + 1);
