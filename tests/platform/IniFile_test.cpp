@@ -118,7 +118,7 @@ TEST_F(IniFileTest, BooleanIsAnyNonZeroInteger) {
 }
 
 TEST_F(IniFileTest, TwoClicksWithoutAFile) {
-    IniFile ini = Open();
+    IniFile ini(Path16());  // in the machine's own character set
     ini.WriteBool(u"Option", u"InputCharCountOneDayMessageDialogVisible", true);
     ini.UpdateFile();
     EXPECT_EQ(ReadFile(Path()), "[Option]\r\nInputCharCountOneDayMessageDialogVisible=1\r\n\r\n");
