@@ -9,4 +9,8 @@ FileError::FileError(const std::string& action, const std::string& path, int err
       path_(path),
       errorNumber_(errorNumber) {}
 
+bool FileError::NotFound() const {
+    return detail::IsNotFoundError(errorNumber_);
+}
+
 }  // namespace Platform

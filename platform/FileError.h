@@ -13,6 +13,8 @@ class FileError : public std::runtime_error {
 
     const std::string& Path() const { return path_; }
     int ErrorNumber() const { return errorNumber_; }
+    // True when the file, or a folder its path needs, does not exist.
+    bool NotFound() const;
 
   private:
     std::string path_;

@@ -14,4 +14,7 @@ bool MakeDirectory(const std::u16string& path);
 // The system's own description of an error number of its file functions.
 std::string SystemErrorText(int errorNumber);
 
+// Whether the error number says that the file, or a folder its path needs, does not exist.
+bool IsNotFoundError(int errorNumber);
+
 }  // namespace Platform::detail

@@ -129,5 +129,10 @@ std::string SystemErrorText(int errorNumber) {
     return std::strerror(errorNumber);
 }
 
+// ENOTDIR: a file stands where the path needs a folder.
+bool IsNotFoundError(int errorNumber) {
+    return errorNumber == ENOENT || errorNumber == ENOTDIR;
+}
+
 }  // namespace detail
 }  // namespace Platform

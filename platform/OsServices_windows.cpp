@@ -160,5 +160,10 @@ std::string SystemErrorText(int errorNumber) {
     return Utf16ToAnsi(message);
 }
 
+// Windows says "path not found" also where a file stands in place of a folder.
+bool IsNotFoundError(int errorNumber) {
+    return errorNumber == ERROR_FILE_NOT_FOUND || errorNumber == ERROR_PATH_NOT_FOUND;
+}
+
 }  // namespace detail
 }  // namespace Platform
