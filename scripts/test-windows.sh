@@ -42,6 +42,13 @@ echo "Windows tests: Windows 10, Japanese locale"
 LC_ALL=ja_JP.UTF-8 MOJITALLY_EXPECTED_CODE_PAGE=932 MOJITALLY_EXPECTED_OS_NAME="Windows 10" \
   ctest --test-dir "$build" --output-on-failure -j2
 
+# A program in a folder deeper than MAX_PATH (260 characters) still finds its whole path.
+deep="$build/long-path/$(printf 'a%.0s' {1..100})/$(printf 'b%.0s' {1..100})/$(printf 'c%.0s' {1..100})"
+mkdir -p "$deep"
+cp "$build/tests/platform/test_platform.exe" "$deep/"
+echo "Windows tests: a program deeper than MAX_PATH"
+"$wine" "$deep/test_platform.exe" --gtest_filter='ProgramFilePath.*:CommandLine.*' --gtest_brief=1
+
 # Wine 8 names no Windows 11, but reports the build number the registry holds.
 echo "Windows tests: a Windows 11 build, C locale"
 "$wine" reg add 'HKLM\Software\Microsoft\Windows NT\CurrentVersion' /v CurrentBuildNumber \
