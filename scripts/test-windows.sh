@@ -38,9 +38,16 @@ trap '"$wineserver" -k 2>/dev/null || true' EXIT
 "$wine" winecfg /v win10 >>"$log" 2>&1
 prefixed=$SECONDS
 
-echo "Windows tests: Windows 10, Japanese locale"
-LC_ALL=ja_JP.UTF-8 MOJITALLY_EXPECTED_CODE_PAGE=932 MOJITALLY_EXPECTED_OS_NAME="Windows 10" \
-  ctest --test-dir "$build" --output-on-failure -j2
+# run_tests LABEL LOCALE CODE_PAGE OS_NAME [ctest arguments]: the tests on one set-up of the
+# machine, which the tests compare the system's answers with.
+run_tests() {
+  echo "Windows tests: $1"
+  LC_ALL=$2 MOJITALLY_EXPECTED_CODE_PAGE=$3 MOJITALLY_EXPECTED_OS_NAME=$4 \
+    ctest --test-dir "$build" --output-on-failure "${@:5}"
+}
+reg_set() { "$wine" reg add "$1" /v "$2" /d "$3" /f >>"$log" 2>&1; }
+
+run_tests "Windows 10, Japanese locale" ja_JP.UTF-8 932 "Windows 10" -j2
 
 # A program in a folder deeper than MAX_PATH (260 characters) still finds its whole path.
 deep="$build/long-path/$(printf 'a%.0s' {1..100})/$(printf 'b%.0s' {1..100})/$(printf 'c%.0s' {1..100})"
@@ -49,12 +56,11 @@ cp "$build/tests/platform/test_platform.exe" "$deep/"
 echo "Windows tests: a program deeper than MAX_PATH"
 "$wine" "$deep/test_platform.exe" --gtest_filter='ProgramFilePath.*:CommandLine.*' --gtest_brief=1
 
-# Wine 8 names no Windows 11, but reports the build number the registry holds.
-echo "Windows tests: a Windows 11 build, C locale"
-"$wine" reg add 'HKLM\Software\Microsoft\Windows NT\CurrentVersion' /v CurrentBuildNumber \
-  /d 22631 /f >>"$log" 2>&1
-LC_ALL=C.UTF-8 MOJITALLY_EXPECTED_CODE_PAGE=1252 MOJITALLY_EXPECTED_OS_NAME="Windows 11" \
-  ctest --test-dir "$build" --output-on-failure -R '_windows$'
+# Wine 8 names no Windows 11, but reports the build number and edition the registry holds.
+reg_set 'HKLM\Software\Microsoft\Windows NT\CurrentVersion' CurrentBuildNumber 22631
+run_tests "a Windows 11 build, C locale" C.UTF-8 1252 "Windows 11" -R '_windows$'
+reg_set 'HKLM\System\CurrentControlSet\Control\ProductOptions' ProductType ServerNT
+run_tests "a server edition of that build" C.UTF-8 1252 "Windows Server 2022" -R '_windows$'
 
 now=$SECONDS
 echo "Windows stage: $((now - start)) s (build $((built - start)) s," \
