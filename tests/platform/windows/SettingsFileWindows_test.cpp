@@ -11,14 +11,15 @@ using namespace Platform;
 
 namespace {
 
-// The editor's settings file where it really lives; the Wine prefix is thrown away after the run.
+// The editor's settings file where it really lives, its path joined as the window joins it; the
+// Wine prefix is thrown away after the run.
 class SettingsFileWindows : public testing::Test {
   protected:
     void SetUp() override { ASSERT_TRUE(ForceDirectories(folder_)); }
     void TearDown() override { std::filesystem::remove_all(NativePath(folder_)); }
 
-    const std::u16string folder_ = HomePath() + u"\\Kakisora3";
-    const std::u16string path_ = folder_ + u"\\Kakisora3.ini";
+    const std::u16string folder_ = HomePath() + PathDelimiter + u"Kakisora3";
+    const std::u16string path_ = folder_ + PathDelimiter + u"Kakisora3.ini";
 };
 
 // Trail bytes of Shift-JIS include "\", "[" and "]": 表 is 95 5C, ゾ 83 5D, ー 81 5B.
@@ -44,6 +45,8 @@ TEST_F(SettingsFileWindows, AShiftJisFileReadsInCodePage932AndIsRewrittenByteFor
 }
 
 TEST_F(SettingsFileWindows, TheSettingIsWrittenAndReadBack) {
+    EXPECT_TRUE(path_.ends_with(u"\\AppData\\Roaming\\Kakisora3\\Kakisora3.ini"))
+        << NativePath(path_);
     IniFile ini(path_);
     EXPECT_FALSE(ini.ReadBool(u"Option", u"InputCharCountOneDayMessageDialogVisible", false));
     ini.WriteBool(u"Option", u"InputCharCountOneDayMessageDialogVisible", true);
