@@ -10,7 +10,7 @@ namespace TestSupport {
 
 // A canvas that writes down every call as a line of text. Texts are 10 pixels wide per code unit.
 class RecordingCanvas : public Platform::Canvas {
-public:
+  public:
     std::vector<std::string> Calls;
 
     void SetFillColor(Platform::Color color) override {
@@ -37,7 +37,7 @@ public:
                         Align(horizontal) + " " + Align(vertical));
     }
 
-private:
+  private:
     static std::string Utf8(const std::u16string& text) {
         return QString::fromStdU16String(text).toStdString();
     }
@@ -48,9 +48,12 @@ private:
     }
     static std::string Align(Platform::TextAlign align) {
         switch (align) {
-            case Platform::TextAlign::Leading: return "leading";
-            case Platform::TextAlign::Center: return "centre";
-            case Platform::TextAlign::Trailing: return "trailing";
+            case Platform::TextAlign::Leading:
+                return "leading";
+            case Platform::TextAlign::Center:
+                return "centre";
+            case Platform::TextAlign::Trailing:
+                return "trailing";
         }
         return "?";
     }

@@ -10,7 +10,7 @@ using Form_MojitallyMain::TFormMojitallyMain;
 using Lines = std::vector<std::string>;
 
 class WindowPaint : public testing::Test {
-protected:
+  protected:
     TestSupport::TempHome home;
     TFormMojitallyMain form;
     TestSupport::RecordingCanvas canvas;
@@ -61,9 +61,10 @@ TEST_F(WindowPaint, CheckBoxShowsItsState) {
 }
 
 TEST_F(WindowPaint, CloseButtonAddsOnlyTheHoverMark) {
-    const Lines face{"fill colour FF182040", "fill rect (0, 0, 113, 50) opacity 1",
-                     "fill colour FFFFFFF9", "font size 18", "font family Yu Gothic UI",
-                     "fill text (0, 0, 113, 50) \"閉じる\" opacity 1 centre centre"};
+    const Lines face{
+        "fill colour FF182040",     "fill rect (0, 0, 113, 50) opacity 1",
+        "fill colour FFFFFFF9",     "font size 18",
+        "font family Yu Gothic UI", "fill text (0, 0, 113, 50) \"閉じる\" opacity 1 centre centre"};
     const Lines mark{"fill colour FFFFFFF9", "fill rect (4, 4, 16, 16) opacity 1"};
     for (bool hover : {false, true}) {
         SCOPED_TRACE(hover ? "hovered" : "not hovered");

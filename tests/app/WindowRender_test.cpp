@@ -18,7 +18,7 @@ const QRgb PaperWhite = 0xFFFFFFF9;
 
 // The whole window painted as the screen would show it, before the animation has a frame.
 class WindowRender : public testing::Test {
-protected:
+  protected:
     QImage Render() {
         QImage image(570, 460, QImage::Format_ARGB32_Premultiplied);
         image.fill(Qt::magenta);
@@ -96,8 +96,11 @@ TEST_F(WindowRender, TickedBoxHasAWhiteMarkAndNoInnerSquare) {
 TEST_F(WindowRender, HoverMarkIsTwelvePixelsSquare) {
     form.CloseButtonMouseHover = true;
     const QImage image = Render();
-    for (auto [x, y, colour] : {std::tuple{412, 380, PaperWhite}, {423, 391, PaperWhite},
-                                {411, 380, Navy}, {424, 391, Navy}, {412, 392, Navy}}) {
+    for (auto [x, y, colour] : {std::tuple{412, 380, PaperWhite},
+                                {423, 391, PaperWhite},
+                                {411, 380, Navy},
+                                {424, 391, Navy},
+                                {412, 392, Navy}}) {
         SCOPED_TRACE(testing::Message() << x << "," << y);
         EXPECT_EQ(image.pixel(x, y), colour);
     }
