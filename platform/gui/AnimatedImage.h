@@ -1,7 +1,9 @@
 #pragma once
 
-#include <QMovie>
+#include <QImage>
+#include <QImageReader>
 #include <QString>
+#include <QTimer>
 
 #include "platform/gui/Control.h"
 
@@ -9,7 +11,7 @@ namespace Platform {
 
 // An animated picture that plays forward from its first frame in an endless loop once the form
 // is shown, scaled to fit the control keeping its aspect ratio, and centred. Frames are decoded
-// as they are due and only the control's rectangle is repainted for each.
+// as they fall due, and for each only the part of the control that changed is repainted.
 class AnimatedImage : public Control {
   public:
     using RepaintRequest = std::function<void(const RectF&)>;
@@ -20,12 +22,21 @@ class AnimatedImage : public Control {
     void Paint(QtCanvas& canvas) override;
     void Shown() override;
 
-    // Where the current frame is drawn, in the control's coordinates.
+    // Where the frames are drawn, in the control's coordinates.
     RectF PictureRect() const;
-    const QMovie& Movie() const { return movie_; }
+    const QImage& CurrentFrame() const { return frame_; }
 
   private:
-    QMovie movie_;
+    void NextFrame();
+    // `rect` of a frame as a rectangle of the form.
+    RectF FormRectOf(const QRect& rect) const;
+
+    QString fileName_;
+    QImageReader reader_;
+    QSize size_;
+    QTimer timer_;
+    QImage frame_;
+    RepaintRequest repaint_;
 };
 
 }  // namespace Platform
