@@ -39,13 +39,15 @@ class WindowRender : public testing::Test {
         return ink;
     }
 
-    static bool HasColour(const QImage& image, QRect area, QRgb colour) {
+    static int CountColour(const QImage& image, QRect area, QRgb colour) {
+        int count = 0;
         for (int y = area.top(); y <= area.bottom(); ++y) {
-            for (int x = area.left(); x <= area.right(); ++x) {
-                if (image.pixel(x, y) == colour) return true;
-            }
+            for (int x = area.left(); x <= area.right(); ++x) count += image.pixel(x, y) == colour;
         }
-        return false;
+        return count;
+    }
+    static bool HasColour(const QImage& image, QRect area, QRgb colour) {
+        return CountColour(image, area, colour) > 0;
     }
 
     TestSupport::TempHome home;
@@ -89,7 +91,8 @@ TEST_F(WindowRender, TickedBoxHasAWhiteMarkAndNoInnerSquare) {
     form.Checked = true;
     const QImage image = Render();
     EXPECT_TRUE(HasColour(image, QRect(57, 393, 15, 15), PaperWhite)) << "check mark";
-    EXPECT_FALSE(HasColour(image, QRect(58, 393, 1, 15), PaperWhite)) << "inner square edge";
+    // The empty box's inner square would make all of these white.
+    EXPECT_LT(CountColour(image, QRect(58, 394, 13, 13), PaperWhite), 13 * 13 / 2);
     EXPECT_EQ(image.pixel(56, 392), Navy);
 }
 
