@@ -1,12 +1,27 @@
 #include "platform/gui/AnimatedImage.h"
 
+#include <QFile>
 #include <QPainter>
 #include <algorithm>
 
-#include "platform/gui/FrameChange.h"
 #include "platform/gui/QtCanvas.h"
 
 namespace Platform {
+namespace {
+
+std::vector<GifFrame> FramesOf(const QString& fileName) {
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    const uchar* bytes = file.map(0, file.size());
+    if (!bytes) return {};
+    return ScanGifFrames({reinterpret_cast<const char*>(bytes), size_t(file.size())});
+}
+
+QRect ToQRect(const GifFrame& frame) {
+    return QRect(frame.Left, frame.Top, frame.Width, frame.Height);
+}
+
+}  // namespace
 
 AnimatedImage::AnimatedImage(std::string name, PointF position, float width, float height,
                              const QString& fileName, RepaintRequest repaint)
@@ -14,6 +29,7 @@ AnimatedImage::AnimatedImage(std::string name, PointF position, float width, flo
       fileName_(fileName),
       reader_(fileName),
       size_(reader_.size()),
+      frames_(FramesOf(fileName)),
       repaint_(std::move(repaint)) {
     timer_.setSingleShot(true);
     timer_.setTimerType(Qt::PreciseTimer);
@@ -26,16 +42,25 @@ void AnimatedImage::Shown() {
 
 // The reader composes each frame whole; after the last one it starts again from the first.
 void AnimatedImage::NextFrame() {
-    QImage next;
-    if (!reader_.read(&next)) {
+    // Letting go of the frame shown lets the reader compose the next one in place, not in a copy.
+    frame_ = QImage();
+    if (!reader_.read(&frame_)) {
         reader_.setFileName(fileName_);
-        if (!reader_.read(&next)) return;
+        index_ = 0;
+        if (!reader_.read(&frame_)) return;
     }
-    const int delay = reader_.nextImageDelay();
-    const QRect changed = ChangedRect(frame_, next);
-    frame_ = std::move(next);
-    if (!changed.isEmpty()) repaint_(FormRectOf(changed));
-    timer_.start(std::max(delay, 10));
+    repaint_(FormRectOf(ChangedPart(index_++)));
+    timer_.start(std::max(reader_.nextImageDelay(), 10));
+}
+
+// A frame draws its own rectangle, after the one before it has cleared its rectangle when its
+// disposal says so. Without the file's frame list the whole picture counts as changed.
+QRect AnimatedImage::ChangedPart(size_t index) const {
+    const QRect whole(QPoint(0, 0), size_);
+    if (index == 0 || index >= frames_.size()) return whole;
+    QRect changed = ToQRect(frames_[index]);
+    if (frames_[index - 1].Disposal >= 2) changed |= ToQRect(frames_[index - 1]);
+    return changed & whole;
 }
 
 RectF AnimatedImage::PictureRect() const {

@@ -4,8 +4,10 @@
 #include <QImageReader>
 #include <QString>
 #include <QTimer>
+#include <vector>
 
 #include "platform/gui/Control.h"
+#include "platform/gui/GifFrames.h"
 
 namespace Platform {
 
@@ -28,12 +30,16 @@ class AnimatedImage : public Control {
 
   private:
     void NextFrame();
+    // The part of the picture that frame `index` changes.
+    QRect ChangedPart(size_t index) const;
     // `rect` of a frame as a rectangle of the form.
     RectF FormRectOf(const QRect& rect) const;
 
     QString fileName_;
     QImageReader reader_;
     QSize size_;
+    std::vector<GifFrame> frames_;
+    size_t index_ = 0;
     QTimer timer_;
     QImage frame_;
     RepaintRequest repaint_;
