@@ -23,6 +23,10 @@ class Program : public testing::Test {
         QProcessEnvironment environment = x.Environment();
         environment.insert("XDG_CONFIG_HOME", QString::fromStdString(home.Path()));
         if (!dialogs) environment.insert("MOJITALLY_NO_ERROR_DIALOG", "1");
+        if (environment.contains("ASAN_OPTIONS")) {
+            environment.insert("ASAN_OPTIONS", environment.value("ASAN_OPTIONS") +
+                                                   ":suppressions=" MOJITALLY_ASAN_SUPPRESSIONS);
+        }
         program.setProcessEnvironment(environment);
         program.start(MOJITALLY_PROGRAM, arguments);
         ASSERT_TRUE(program.waitForStarted());
@@ -80,7 +84,7 @@ TEST_F(Program, ShowsItsCentredWindowPlaysAndClosesOnTheButton) {
           {"mousemove", "--window", QString::number(window), "460", "400", "click", "1"});
     ASSERT_TRUE(program.waitForFinished(10000));
     EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(program.exitCode(), 0);
+    EXPECT_EQ(program.exitCode(), 0) << program.readAllStandardError().toStdString();
     EXPECT_TRUE(std::filesystem::is_empty(home.Path())) << "settings were written";
 }
 
