@@ -202,7 +202,7 @@ TEST(ConvertCharWidth, MatchesThePassByPassReferenceOnRandomTexts) {
 
 TEST(ConvertCharWidth, EveryModeMatchesTheReferenceOnASample) {
     TextMaker maker(7);
-    for (int n = 0; n < 40; ++n) {
+    for (int n = 0; n < 200; ++n) {
         std::u16string text = maker.Make(40);
         for (int mode = 0; mode < 256; ++mode) {
             uint8_t m = static_cast<uint8_t>(mode);
