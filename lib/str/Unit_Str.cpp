@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <vector>
 
 #include "platform/IntParse.h"
@@ -87,6 +88,10 @@ constexpr char16_t FullWidthMinus = u'\uFF0D';
 constexpr char16_t VoicedMark = u'\uFF9E';
 constexpr char16_t SemiVoicedMark = u'\uFF9F';
 
+bool IsSoundMark(char16_t c) {
+    return c == VoicedMark || c == SemiVoicedMark;
+}
+
 // The voiced pairs as maps from the bare half-width letter, one map per sound mark; merging all
 // 26 passes into one scan is sound because no pair can overlap another (a mark never starts one)
 // and a replacement never brings two characters of a pair together.
@@ -110,50 +115,173 @@ const VoicedPairs& Pairs() {
     return pairs;
 }
 
-bool IsSoundMark(char16_t c) {
-    return c == VoicedMark || c == SemiVoicedMark;
-}
+// The code units from `lo` on, `size` of them, tested with one unsigned comparison.
+struct Range {
+    char16_t lo = 0, size = 0;
+    bool Has(char16_t c) const { return static_cast<char16_t>(c - lo) < size; }
+};
 
-// The voiced-pair step followed by `then`, in one pass.
-std::u16string JoinVoicedPairs(std::u16string_view s, const CharMap& then) {
-    const VoicedPairs& pairs = Pairs();
-    std::u16string out(s.size(), u'\0');
-    char16_t* o = out.data();
-    for (size_t i = 0; i < s.size(); ++i) {
-        char16_t c = s[i];
-        if (i + 1 < s.size() && IsSoundMark(s[i + 1])) {
-            char16_t voiced = pairs.withMark[s[i + 1] == SemiVoicedMark](c);
-            if (voiced != c) {
-                c = voiced;
-                ++i;
-            }
+enum class VoicedStep { None, Join, Split };
+
+// Eight code units in one 128-bit register, through the vector extension of GCC and Clang: the
+// portable loop form of the block step does not vectorise reliably.
+using Lanes = uint16_t __attribute__((vector_size(16)));
+constexpr size_t BlockSize = sizeof(Lanes) / sizeof(char16_t);
+constexpr size_t ShiftCount = 4;
+constexpr size_t TableRangeCount = 3;
+
+// The ranges of a plan spread over all lanes.
+struct BlockStep {
+    Lanes tableLo[TableRangeCount], tableSize[TableRangeCount];
+    Lanes shiftLo[ShiftCount], shiftSize[ShiftCount], shiftBy[ShiftCount];
+
+    // Converts one block by the shifts and returns true, or returns false without writing when
+    // the block has a unit in a table range.
+    bool Apply(const char16_t* in, char16_t* out) const {
+        Lanes units;
+        std::memcpy(&units, in, sizeof units);
+        Lanes needsMap = {};
+        for (size_t k = 0; k < TableRangeCount; ++k) {
+            needsMap |=
+                reinterpret_cast<Lanes>(static_cast<Lanes>(units - tableLo[k]) < tableSize[k]);
         }
-        *o++ = then(c);
+        uint64_t halves[2];
+        std::memcpy(halves, &needsMap, sizeof halves);
+        if ((halves[0] | halves[1]) != 0) return false;
+        Lanes result = units;
+        for (size_t k = 0; k < ShiftCount; ++k) {
+            result +=
+                reinterpret_cast<Lanes>(static_cast<Lanes>(units - shiftLo[k]) < shiftSize[k]) &
+                shiftBy[k];
+        }
+        std::memcpy(out, &result, sizeof result);
+        return true;
     }
-    out.resize(static_cast<size_t>(o - out.data()));
-    return out;
+};
+
+// A conversion prepared for speed. Most of a text is characters that a conversion leaves alone or
+// moves by a fixed distance (ASCII to full width, katakana to hiragana); a block with no unit in a
+// table range is converted by a few such shifts at once, and any other block goes through the map
+// and the voiced step one unit at a time.
+struct Plan {
+    VoicedStep voiced = VoicedStep::None;
+    CharMap map;
+    BlockStep block{};
+};
+
+struct ShiftRun {
+    Range range;
+    char16_t shift;
+};
+
+// Runs of consecutive code units that the map moves by the same distance, longest first.
+std::vector<ShiftRun> ShiftRuns(const CharMap& map) {
+    std::vector<ShiftRun> runs;
+    for (uint32_t unit = 0; unit <= 0xFFFF; ++unit) {
+        char16_t c = static_cast<char16_t>(unit), shift = static_cast<char16_t>(map(c) - c);
+        if (shift == 0) continue;
+        if (!runs.empty() && runs.back().shift == shift &&
+            runs.back().range.lo + runs.back().range.size == unit) {
+            ++runs.back().range.size;
+        } else {
+            runs.push_back({{c, 1}, shift});
+        }
+    }
+    std::stable_sort(runs.begin(), runs.end(), [](const ShiftRun& a, const ShiftRun& b) {
+        return a.range.size > b.range.size;
+    });
+    return runs;
 }
 
-// The voiced-letter step followed by `then`, in one pass.
-std::u16string SplitVoicedLetters(std::u16string_view s, const CharMap& then) {
-    const VoicedPairs& pairs = Pairs();
-    std::u16string out(2 * s.size(), u'\0');
-    char16_t* o = out.data();
-    for (char16_t c : s) {
-        char16_t letter = pairs.toLetter(c);
+// Covers `units` with at most TableRangeCount ranges, closing the narrowest gaps first.
+std::array<Range, TableRangeCount> Cover(std::vector<char16_t> units) {
+    std::sort(units.begin(), units.end());
+    std::vector<std::pair<uint32_t, uint32_t>> spans;  // first and last unit
+    for (char16_t unit : units) {
+        if (!spans.empty() && unit <= spans.back().second + 1) {
+            spans.back().second = unit;
+        } else {
+            spans.push_back({unit, unit});
+        }
+    }
+    while (spans.size() > TableRangeCount) {
+        size_t narrowest = 0;
+        for (size_t i = 1; i + 1 < spans.size(); ++i) {
+            uint32_t gap = spans[i + 1].first - spans[i].second;
+            if (gap < spans[narrowest + 1].first - spans[narrowest].second) narrowest = i;
+        }
+        spans[narrowest].second = spans[narrowest + 1].second;
+        spans.erase(spans.begin() + static_cast<ptrdiff_t>(narrowest) + 1);
+    }
+    std::array<Range, TableRangeCount> ranges{};
+    for (size_t i = 0; i < spans.size(); ++i) {
+        ranges[i] = {static_cast<char16_t>(spans[i].first),
+                     static_cast<char16_t>(spans[i].second - spans[i].first + 1)};
+    }
+    return ranges;
+}
+
+Plan MakePlan(VoicedStep voiced, CharMap map) {
+    Plan plan{voiced, std::move(map)};
+    std::u16string_view voicedUnits = voiced == VoicedStep::Join    ? HankakuVoicedKana
+                                      : voiced == VoicedStep::Split ? ZenkakuVoicedKana
+                                                                    : u"";
+    std::vector<char16_t> tableUnits(voicedUnits.begin(), voicedUnits.end());
+    std::vector<ShiftRun> runs = ShiftRuns(plan.map);
+    for (size_t i = 0; i < runs.size(); ++i) {
+        if (i < ShiftCount) {
+            plan.block.shiftLo[i] = Lanes{} + runs[i].range.lo;
+            plan.block.shiftSize[i] = Lanes{} + runs[i].range.size;
+            plan.block.shiftBy[i] = Lanes{} + runs[i].shift;
+            continue;
+        }
+        for (char16_t k = 0; k < runs[i].range.size; ++k) {
+            tableUnits.push_back(static_cast<char16_t>(runs[i].range.lo + k));
+        }
+    }
+    std::array<Range, TableRangeCount> tableRanges = Cover(std::move(tableUnits));
+    for (size_t k = 0; k < TableRangeCount; ++k) {
+        plan.block.tableLo[k] = Lanes{} + tableRanges[k].lo;
+        plan.block.tableSize[k] = Lanes{} + tableRanges[k].size;
+    }
+    return plan;
+}
+
+// Converts the unit at `i`, with the voiced step, and returns where the next one starts.
+size_t ConvertOne(std::u16string_view s, size_t i, char16_t*& out, const Plan& plan) {
+    char16_t c = s[i++];
+    if (plan.voiced == VoicedStep::Join && i < s.size() && IsSoundMark(s[i])) {
+        char16_t voiced = Pairs().withMark[s[i] == SemiVoicedMark](c);
+        if (voiced != c) {
+            c = voiced;
+            ++i;
+        }
+    } else if (plan.voiced == VoicedStep::Split) {
+        char16_t letter = Pairs().toLetter(c);
         if (letter != c) {
-            *o++ = then(letter);
-            c = pairs.toMark(c);
+            *out++ = plan.map(letter);
+            c = Pairs().toMark(c);
         }
-        *o++ = then(c);
     }
-    out.resize(static_cast<size_t>(o - out.data()));
-    return out;
+    *out++ = plan.map(c);
+    return i;
 }
 
-std::u16string MapUnits(std::u16string_view s, const CharMap& map) {
-    std::u16string out(s.size(), u'\0');
-    for (size_t i = 0; i < s.size(); ++i) out[i] = map(s[i]);
+std::u16string Convert(std::u16string_view s, const Plan& plan) {
+    std::u16string out(plan.voiced == VoicedStep::Split ? 2 * s.size() : s.size(), u'\0');
+    char16_t* o = out.data();
+    const BlockStep block = plan.block;  // a local copy, which the output cannot alias
+    size_t i = 0;
+    while (i < s.size()) {
+        if (s.size() - i >= BlockSize && block.Apply(s.data() + i, o)) {
+            i += BlockSize;
+            o += BlockSize;
+            continue;
+        }
+        for (size_t end = std::min(s.size(), i + BlockSize); i < end;)
+            i = ConvertOne(s, i, o, plan);
+    }
+    out.resize(static_cast<size_t>(o - out.data()));
     return out;
 }
 
@@ -161,7 +289,7 @@ struct ListPair {
     std::u16string_view from, to;
 };
 
-// The single-character steps of one mode, in the order they run.
+// The single-character steps of one conversion, in the order they run.
 CharMap Compose(std::initializer_list<ListPair> steps) {
     CharMap map;
     for (auto step = std::rbegin(steps); step != std::rend(steps); ++step) {
@@ -172,30 +300,38 @@ CharMap Compose(std::initializer_list<ListPair> steps) {
 
 constexpr size_t ModeCount = 6;
 
-const std::array<CharMap, ModeCount>& ModeMaps() {
-    static const std::array<CharMap, ModeCount> maps = {
-        Compose({{HankakuKana, ZenkakuKana},
-                 {HankakuDigits, ZenkakuDigits},
-                 {HankakuSymbols, ZenkakuSymbols},
-                 {HankakuUpper, ZenkakuUpper},
-                 {HankakuLower, ZenkakuLower}}),
-        Compose({{ZenkakuKana, HankakuKana},
-                 {ZenkakuDigits, HankakuDigits},
-                 {ZenkakuSymbols, HankakuSymbols},
-                 {ZenkakuUpper, HankakuUpper},
-                 {ZenkakuLower, HankakuLower}}),
-        Compose({{KatakanaLetters, HiraganaLetters}}),
-        Compose({{HiraganaLetters, KatakanaLetters}}),
-        Compose({{HankakuLower, HankakuUpper}, {ZenkakuLower, ZenkakuUpper}}),
-        Compose({{HankakuUpper, HankakuLower}, {ZenkakuUpper, ZenkakuLower}}),
+const Plan& ModePlan(uint8_t mode) {
+    static const std::array<Plan, ModeCount> plans = {
+        MakePlan(VoicedStep::Join, Compose({{HankakuKana, ZenkakuKana},
+                                            {HankakuDigits, ZenkakuDigits},
+                                            {HankakuSymbols, ZenkakuSymbols},
+                                            {HankakuUpper, ZenkakuUpper},
+                                            {HankakuLower, ZenkakuLower}})),
+        MakePlan(VoicedStep::Split, Compose({{ZenkakuKana, HankakuKana},
+                                             {ZenkakuDigits, HankakuDigits},
+                                             {ZenkakuSymbols, HankakuSymbols},
+                                             {ZenkakuUpper, HankakuUpper},
+                                             {ZenkakuLower, HankakuLower}})),
+        MakePlan(VoicedStep::None, Compose({{KatakanaLetters, HiraganaLetters}})),
+        MakePlan(VoicedStep::None, Compose({{HiraganaLetters, KatakanaLetters}})),
+        MakePlan(VoicedStep::None,
+                 Compose({{HankakuLower, HankakuUpper}, {ZenkakuLower, ZenkakuUpper}})),
+        MakePlan(VoicedStep::None,
+                 Compose({{HankakuUpper, HankakuLower}, {ZenkakuUpper, ZenkakuLower}})),
     };
-    return maps;
+    return plans[mode];
 }
 
-const CharMap& KanaOnly(bool toZenkaku) {
-    static const CharMap toZen = Compose({{HankakuKana, ZenkakuKana}});
-    static const CharMap toHan = Compose({{ZenkakuKana, HankakuKana}});
+const Plan& KanaPlan(bool toZenkaku) {
+    static const Plan toZen = MakePlan(VoicedStep::Join, Compose({{HankakuKana, ZenkakuKana}}));
+    static const Plan toHan = MakePlan(VoicedStep::Split, Compose({{ZenkakuKana, HankakuKana}}));
     return toZenkaku ? toZen : toHan;
+}
+
+std::u16string MapUnits(std::u16string_view s, const CharMap& map) {
+    std::u16string out(s.size(), u'\0');
+    for (size_t i = 0; i < s.size(); ++i) out[i] = map(s[i]);
+    return out;
 }
 
 }  // namespace
@@ -248,19 +384,16 @@ std::u16string ReplaceChars(std::u16string_view S, std::u16string_view FromChars
 }
 
 std::u16string HankakuKanaToZenkaku(std::u16string_view S) {
-    return JoinVoicedPairs(S, KanaOnly(true));
+    return Convert(S, KanaPlan(true));
 }
 
 std::u16string ZenkakuKanaToHankaku(std::u16string_view S) {
-    return SplitVoicedLetters(S, KanaOnly(false));
+    return Convert(S, KanaPlan(false));
 }
 
 std::u16string ConvertCharWidth(std::u16string_view S, uint8_t Mode) {
     if (Mode >= ModeCount) return std::u16string(S);
-    const CharMap& map = ModeMaps()[Mode];
-    if (Mode == 0) return JoinVoicedPairs(S, map);
-    if (Mode == 1) return SplitVoicedLetters(S, map);
-    return MapUnits(S, map);
+    return Convert(S, ModePlan(Mode));
 }
 
 std::u16string IntToZenkakuStr(int32_t Value) {

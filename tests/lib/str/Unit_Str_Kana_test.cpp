@@ -143,10 +143,15 @@ class TextMaker {
         }
     }
 
-    std::u16string Make(size_t maxLength) {
+    // A sparse text is mostly characters in no list, so that long stretches need no change.
+    std::u16string Make(size_t maxLength, bool sparse = false) {
         std::u16string text;
         size_t length = Pick(maxLength + 1);
         while (text.size() < length) {
+            if (sparse && Pick(10) < 8) {
+                text += unlisted_[Pick(std::size(unlisted_))];
+                continue;
+            }
             switch (Pick(10)) {
                 case 0:
                     text += Pick(2) ? u'\uFF9E' : u'\uFF9F';
@@ -187,16 +192,30 @@ class TextMaker {
                                              u'\u309D'};
 };
 
+void ExpectSameAsReference(std::u16string_view text) {
+    for (uint8_t mode = 0; mode <= 6; ++mode) {
+        ASSERT_EQ(ConvertCharWidth(text, mode), Reference::ConvertCharWidth(text, mode))
+            << "mode " << int(mode) << " text " << Utf8(text);
+    }
+    ASSERT_EQ(HankakuKanaToZenkaku(text), Reference::HankakuKanaToZenkaku(text)) << Utf8(text);
+    ASSERT_EQ(ZenkakuKanaToHankaku(text), Reference::ZenkakuKanaToHankaku(text)) << Utf8(text);
+}
+
+// Dense short texts try the character rules; sparse long ones cross many blocks of the fast path,
+// with a pair or a mark now and then at a block boundary.
 TEST(ConvertCharWidth, MatchesThePassByPassReferenceOnRandomTexts) {
-    TextMaker maker(20260101);
-    for (int n = 0; n < 4000; ++n) {
-        std::u16string text = maker.Make(24);
-        for (uint8_t mode = 0; mode <= 6; ++mode) {
-            ASSERT_EQ(ConvertCharWidth(text, mode), Reference::ConvertCharWidth(text, mode))
-                << "mode " << int(mode) << " text " << Utf8(text);
+    const struct {
+        uint32_t seed;
+        int count;
+        size_t maxLength;
+        bool sparse;
+    } batches[] = {{20260101, 4000, 24, false}, {31, 600, 120, true}};
+    for (const auto& batch : batches) {
+        TextMaker maker(batch.seed);
+        for (int n = 0; n < batch.count; ++n) {
+            ASSERT_NO_FATAL_FAILURE(
+                ExpectSameAsReference(maker.Make(batch.maxLength, batch.sparse)));
         }
-        ASSERT_EQ(HankakuKanaToZenkaku(text), Reference::HankakuKanaToZenkaku(text)) << Utf8(text);
-        ASSERT_EQ(ZenkakuKanaToHankaku(text), Reference::ZenkakuKanaToHankaku(text)) << Utf8(text);
     }
 }
 
