@@ -1,6 +1,7 @@
 #include "lib/str/Unit_Str.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdlib>
 #include <cstring>
 #include <vector>
@@ -51,23 +52,26 @@ std::u16string FormatMagnitude(uint32_t magnitude, int32_t Width, bool Grouping,
     return Group(text, magnitude >= 1000 ? u',' : u' ');
 }
 
-// A replacement for every UTF-16 code unit, stored as the difference to add. Pages of 256 units
-// that nothing changes share one page of zeros, so a lookup is two loads and no branch.
+// What every UTF-16 code unit becomes: one unit, stored as the difference to add, and possibly a
+// second unit (0 for none) in the upper half of the same entry. Pages of 256 units that nothing
+// changes share one page of zeros, so a lookup is two loads and no branch.
 class CharMap {
   public:
-    CharMap() : deltas_(256, 0) { pageBase_.fill(0); }
+    CharMap() : entries_(256, 0) { pageBase_.fill(0); }
 
-    char16_t operator()(char16_t c) const {
-        return static_cast<char16_t>(c + deltas_[pageBase_[c >> 8] + (c & 0xFF)]);
-    }
+    char16_t operator()(char16_t c) const { return First(c, Entry(c)); }
 
-    void Set(char16_t from, char16_t to) {
+    uint32_t Entry(char16_t c) const { return entries_[pageBase_[c >> 8] + (c & 0xFF)]; }
+    static char16_t First(char16_t c, uint32_t entry) { return static_cast<char16_t>(c + entry); }
+    static char16_t Second(uint32_t entry) { return static_cast<char16_t>(entry >> 16); }
+
+    void Set(char16_t from, char16_t to, char16_t second = 0) {
         uint32_t& base = pageBase_[from >> 8];
         if (base == 0) {
-            base = static_cast<uint32_t>(deltas_.size());
-            deltas_.resize(deltas_.size() + 256, 0);
+            base = static_cast<uint32_t>(entries_.size());
+            entries_.resize(entries_.size() + 256, 0);
         }
-        deltas_[base + (from & 0xFF)] = static_cast<char16_t>(to - from);
+        entries_[base + (from & 0xFF)] = static_cast<char16_t>(to - from) | uint32_t{second} << 16;
     }
 
     // Puts the passes of `FromChars` to `ToChars` in front of what the map does already. Taken
@@ -81,7 +85,7 @@ class CharMap {
 
   private:
     std::array<uint32_t, 256> pageBase_;
-    std::vector<char16_t> deltas_;
+    std::vector<uint32_t> entries_;
 };
 
 constexpr char16_t FullWidthMinus = u'\uFF0D';
@@ -126,46 +130,76 @@ enum class VoicedStep { None, Join, Split };
 // Eight code units in one 128-bit register, through the vector extension of GCC and Clang: the
 // portable loop form of the block step does not vectorise reliably.
 using Lanes = uint16_t __attribute__((vector_size(16)));
+using SignedLanes = int16_t __attribute__((vector_size(16)));
 constexpr size_t BlockSize = sizeof(Lanes) / sizeof(char16_t);
-constexpr size_t ShiftCount = 4;
+constexpr size_t ShiftCount = 2;
 constexpr size_t TableRangeCount = 3;
 
-// The ranges of a plan spread over all lanes.
-struct BlockStep {
-    Lanes tableLo[TableRangeCount], tableSize[TableRangeCount];
-    Lanes shiftLo[ShiftCount], shiftSize[ShiftCount], shiftBy[ShiftCount];
+// A range tested on all lanes at once. Moving the range's start to -32768 turns the unsigned test
+// into one signed comparison, which the vector unit has.
+struct LaneRange {
+    Lanes bias = {};
+    SignedLanes limit = {};  // all -32768: holds nothing
 
-    // Converts one block by the shifts and returns true, or returns false without writing when
-    // the block has a unit in a table range.
-    bool Apply(const char16_t* in, char16_t* out) const {
+    LaneRange() = default;
+    explicit LaneRange(Range range)
+        : bias(Lanes{} + static_cast<char16_t>(0x8000 - range.lo)),
+          limit(SignedLanes{} + static_cast<int16_t>(range.size - 0x8000)) {}
+
+    Lanes Holds(Lanes units) const {
+        return reinterpret_cast<Lanes>(reinterpret_cast<SignedLanes>(units + bias) < limit);
+    }
+};
+
+bool AnyLane(Lanes mask) {
+    uint64_t halves[2];
+    std::memcpy(halves, &mask, sizeof halves);
+    return (halves[0] | halves[1]) != 0;
+}
+
+// Converts a block of units at once: every lane by the shifts, then the lanes in a table range one
+// by one through the map.
+struct BlockStep {
+    LaneRange table[TableRangeCount];
+    LaneRange shiftRange[ShiftCount];
+    Lanes shiftBy[ShiftCount] = {};
+    LaneRange soundMarks;  // for Join
+
+    // Returns false where a lane needs the voiced step; what it wrote is then to be written over.
+    template <VoicedStep Voiced>
+    bool Apply(const char16_t* in, char16_t* out, const CharMap& map) const {
         Lanes units;
         std::memcpy(&units, in, sizeof units);
+        if (Voiced == VoicedStep::Join && AnyLane(soundMarks.Holds(units))) return false;
+        Lanes result = units;
+        for (size_t k = 0; k < ShiftCount; ++k) result += shiftRange[k].Holds(units) & shiftBy[k];
+        std::memcpy(out, &result, sizeof result);
         Lanes needsMap = {};
-        for (size_t k = 0; k < TableRangeCount; ++k) {
-            needsMap |=
-                reinterpret_cast<Lanes>(static_cast<Lanes>(units - tableLo[k]) < tableSize[k]);
-        }
+        for (const LaneRange& range : table) needsMap |= range.Holds(units);
         uint64_t halves[2];
         std::memcpy(halves, &needsMap, sizeof halves);
-        if ((halves[0] | halves[1]) != 0) return false;
-        Lanes result = units;
-        for (size_t k = 0; k < ShiftCount; ++k) {
-            result +=
-                reinterpret_cast<Lanes>(static_cast<Lanes>(units - shiftLo[k]) < shiftSize[k]) &
-                shiftBy[k];
+        for (size_t half = 0; half < 2; ++half) {
+            for (uint64_t bits = halves[half]; bits != 0;) {
+                int bit = std::countr_zero(bits);
+                bits &= ~(uint64_t{0xFFFF} << bit);
+                size_t lane = half * 4 + static_cast<size_t>(bit) / 16;
+                uint32_t entry = map.Entry(in[lane]);
+                if (Voiced == VoicedStep::Split && CharMap::Second(entry) != 0) return false;
+                out[lane] = CharMap::First(in[lane], entry);
+            }
         }
-        std::memcpy(out, &result, sizeof result);
         return true;
     }
 };
 
 // A conversion prepared for speed. Most of a text is characters that a conversion leaves alone or
-// moves by a fixed distance (ASCII to full width, katakana to hiragana); a block with no unit in a
-// table range is converted by a few such shifts at once, and any other block goes through the map
-// and the voiced step one unit at a time.
+// moves by a fixed distance (ASCII to full width, katakana to hiragana), which a block step does
+// by a few shifts at once; the few others go through the map. Blocks where the voiced step may
+// act go unit by unit. With the voiced step Split, the map gives voiced letters a second unit.
 struct Plan {
     VoicedStep voiced = VoicedStep::None;
     CharMap map;
+    CharMap withMark[2];  // for Join: half-width letter -> full-width voiced letter, per mark
     BlockStep block{};
 };
 
@@ -221,17 +255,26 @@ std::array<Range, TableRangeCount> Cover(std::vector<char16_t> units) {
     return ranges;
 }
 
-Plan MakePlan(VoicedStep voiced, CharMap map) {
-    Plan plan{voiced, std::move(map)};
-    std::u16string_view voicedUnits = voiced == VoicedStep::Join    ? HankakuVoicedKana
-                                      : voiced == VoicedStep::Split ? ZenkakuVoicedKana
-                                                                    : u"";
-    std::vector<char16_t> tableUnits(voicedUnits.begin(), voicedUnits.end());
-    std::vector<ShiftRun> runs = ShiftRuns(plan.map);
+Plan MakePlan(VoicedStep voiced, const CharMap& map) {
+    Plan plan;
+    plan.voiced = voiced;
+    plan.map = map;
+    std::vector<char16_t> tableUnits;
+    if (voiced == VoicedStep::Join) {
+        plan.block.soundMarks = LaneRange({VoicedMark, 2});
+        plan.withMark[0] = Pairs().withMark[0];
+        plan.withMark[1] = Pairs().withMark[1];
+        tableUnits.assign(HankakuVoicedKana.begin(), HankakuVoicedKana.end());
+    } else if (voiced == VoicedStep::Split) {
+        for (char16_t letter : ZenkakuVoicedKana) {
+            plan.map.Set(letter, map(Pairs().toLetter(letter)), map(Pairs().toMark(letter)));
+        }
+        tableUnits.assign(ZenkakuVoicedKana.begin(), ZenkakuVoicedKana.end());
+    }
+    std::vector<ShiftRun> runs = ShiftRuns(map);
     for (size_t i = 0; i < runs.size(); ++i) {
         if (i < ShiftCount) {
-            plan.block.shiftLo[i] = Lanes{} + runs[i].range.lo;
-            plan.block.shiftSize[i] = Lanes{} + runs[i].range.size;
+            plan.block.shiftRange[i] = LaneRange(runs[i].range);
             plan.block.shiftBy[i] = Lanes{} + runs[i].shift;
             continue;
         }
@@ -240,49 +283,75 @@ Plan MakePlan(VoicedStep voiced, CharMap map) {
         }
     }
     std::array<Range, TableRangeCount> tableRanges = Cover(std::move(tableUnits));
-    for (size_t k = 0; k < TableRangeCount; ++k) {
-        plan.block.tableLo[k] = Lanes{} + tableRanges[k].lo;
-        plan.block.tableSize[k] = Lanes{} + tableRanges[k].size;
-    }
+    for (size_t k = 0; k < TableRangeCount; ++k) plan.block.table[k] = LaneRange(tableRanges[k]);
     return plan;
 }
 
 // Converts the unit at `i`, with the voiced step, and returns where the next one starts.
+template <VoicedStep Voiced>
 size_t ConvertOne(std::u16string_view s, size_t i, char16_t*& out, const Plan& plan) {
     char16_t c = s[i++];
-    if (plan.voiced == VoicedStep::Join && i < s.size() && IsSoundMark(s[i])) {
-        char16_t voiced = Pairs().withMark[s[i] == SemiVoicedMark](c);
+    if constexpr (Voiced == VoicedStep::Split) {
+        // Writes both units and keeps the second only where there is one, without a branch.
+        uint32_t entry = plan.map.Entry(c);
+        out[0] = CharMap::First(c, entry);
+        out[1] = CharMap::Second(entry);
+        out += CharMap::Second(entry) != 0 ? 2 : 1;
+        return i;
+    }
+    if (Voiced == VoicedStep::Join && i < s.size() && IsSoundMark(s[i])) {
+        char16_t voiced = plan.withMark[s[i] == SemiVoicedMark](c);
         if (voiced != c) {
             c = voiced;
             ++i;
-        }
-    } else if (plan.voiced == VoicedStep::Split) {
-        char16_t letter = Pairs().toLetter(c);
-        if (letter != c) {
-            *out++ = plan.map(letter);
-            c = Pairs().toMark(c);
         }
     }
     *out++ = plan.map(c);
     return i;
 }
 
-std::u16string Convert(std::u16string_view s, const Plan& plan) {
-    std::u16string out(plan.voiced == VoicedStep::Split ? 2 * s.size() : s.size(), u'\0');
+template <VoicedStep Voiced>
+std::u16string ConvertWith(std::u16string_view s, const Plan& plan) {
+    // Split can double the text, but seldom does: the output starts a little longer than the
+    // input and grows when it must, so that most of it is not zero-filled for nothing.
+    constexpr size_t MaxBlockOutput = Voiced == VoicedStep::Split ? 2 * BlockSize : BlockSize;
+    std::u16string out(s.size() + (Voiced == VoicedStep::Split ? s.size() / 8 + MaxBlockOutput : 0),
+                       u'\0');
     char16_t* o = out.data();
     const BlockStep block = plan.block;  // a local copy, which the output cannot alias
     size_t i = 0;
     while (i < s.size()) {
-        if (s.size() - i >= BlockSize && block.Apply(s.data() + i, o)) {
+        if (static_cast<size_t>(out.data() + out.size() - o) < MaxBlockOutput) {
+            size_t written = static_cast<size_t>(o - out.data());
+            out.resize(out.size() + s.size() - i + MaxBlockOutput);
+            o = out.data() + written;
+        }
+        // A pair may join across the end of a block, so such a block goes unit by unit.
+        bool pairAcross =
+            Voiced == VoicedStep::Join && s.size() - i > BlockSize && IsSoundMark(s[i + BlockSize]);
+        if (s.size() - i >= BlockSize && !pairAcross &&
+            block.Apply<Voiced>(s.data() + i, o, plan.map)) {
             i += BlockSize;
             o += BlockSize;
             continue;
         }
-        for (size_t end = std::min(s.size(), i + BlockSize); i < end;)
-            i = ConvertOne(s, i, o, plan);
+        for (size_t end = std::min(s.size(), i + BlockSize); i < end;) {
+            i = ConvertOne<Voiced>(s, i, o, plan);
+        }
     }
     out.resize(static_cast<size_t>(o - out.data()));
     return out;
+}
+
+std::u16string Convert(std::u16string_view s, const Plan& plan) {
+    switch (plan.voiced) {
+        case VoicedStep::Join:
+            return ConvertWith<VoicedStep::Join>(s, plan);
+        case VoicedStep::Split:
+            return ConvertWith<VoicedStep::Split>(s, plan);
+        default:
+            return ConvertWith<VoicedStep::None>(s, plan);
+    }
 }
 
 struct ListPair {
