@@ -88,6 +88,53 @@ class CharMap {
     std::vector<uint32_t> entries_;
 };
 
+// What a digit writes at a place of its group (0 ones to 3 thousands), the group unit aside: at
+// most two characters, kept at the end of `units`, so that writing one takes no branch.
+struct DigitPiece {
+    char16_t units[2] = {};
+    uint8_t size = 0;
+};
+
+constexpr std::array<std::array<DigitPiece, 10>, 4> DigitPieces = [] {
+    std::array<std::array<DigitPiece, 10>, 4> pieces{};
+    for (size_t place = 0; place < 4; ++place) {
+        for (size_t digit = 1; digit < 10; ++digit) {
+            std::u16string_view number = digit >= 2   ? KanjiNumDigits[digit]
+                                         : place == 0 ? KanjiDigits[1]
+                                                      : u"";
+            std::u16string text = std::u16string(number) + std::u16string(KanjiPlaceUnits[place]);
+            if (text.size() > 2) throw "a digit piece is longer than two characters";
+            DigitPiece& piece = pieces[place][digit];
+            std::copy(text.begin(), text.end(), piece.units + 2 - text.size());
+            piece.size = static_cast<uint8_t>(text.size());
+        }
+    }
+    return pieces;
+}();
+
+// A numeral built on the stack from its end, as numerals are read off the digits, so that making
+// one costs at most the one allocation of its result. A 32-bit value needs at most a sign and two
+// characters per digit.
+class NumeralText {
+  public:
+    void PutFront(char16_t c) { units_[--start_] = c; }
+    void PutFront(std::u16string_view piece) {
+        for (size_t i = piece.size(); i-- > 0;) PutFront(piece[i]);
+    }
+    // Writes both units of the piece and keeps those it has, without a branch.
+    void PutFront(const DigitPiece& piece) {
+        units_[start_ - 2] = piece.units[0];
+        units_[start_ - 1] = piece.units[1];
+        start_ -= piece.size;
+    }
+    std::u16string Text() const { return std::u16string(units_ + start_, units_ + Capacity); }
+
+  private:
+    static constexpr size_t Capacity = 32;
+    char16_t units_[Capacity];
+    size_t start_ = Capacity;
+};
+
 constexpr char16_t FullWidthMinus = u'\uFF0D';
 constexpr char16_t VoicedMark = u'\uFF9E';
 constexpr char16_t SemiVoicedMark = u'\uFF9F';
@@ -165,30 +212,31 @@ struct BlockStep {
     Lanes shiftBy[ShiftCount] = {};
     LaneRange soundMarks;  // for Join
 
-    // Returns false where a lane needs the voiced step; what it wrote is then to be written over.
+    // Returns how many lanes it converted: all of them, or those before the first lane where the
+    // voiced step may act (what it wrote from there on is to be written over).
     template <VoicedStep Voiced>
-    bool Apply(const char16_t* in, char16_t* out, const CharMap& map) const {
+    size_t Apply(const char16_t* in, char16_t* out, const CharMap& map) const {
         Lanes units;
         std::memcpy(&units, in, sizeof units);
-        if (Voiced == VoicedStep::Join && AnyLane(soundMarks.Holds(units))) return false;
+        if (Voiced == VoicedStep::Join && AnyLane(soundMarks.Holds(units))) return 0;
         Lanes result = units;
         for (size_t k = 0; k < ShiftCount; ++k) result += shiftRange[k].Holds(units) & shiftBy[k];
         std::memcpy(out, &result, sizeof result);
         Lanes needsMap = {};
         for (const LaneRange& range : table) needsMap |= range.Holds(units);
-        uint64_t halves[2];
-        std::memcpy(halves, &needsMap, sizeof halves);
-        for (size_t half = 0; half < 2; ++half) {
-            for (uint64_t bits = halves[half]; bits != 0;) {
-                int bit = std::countr_zero(bits);
-                bits &= ~(uint64_t{0xFFFF} << bit);
-                size_t lane = half * 4 + static_cast<size_t>(bit) / 16;
-                uint32_t entry = map.Entry(in[lane]);
-                if (Voiced == VoicedStep::Split && CharMap::Second(entry) != 0) return false;
-                out[lane] = CharMap::First(in[lane], entry);
-            }
+        if (!AnyLane(needsMap)) return BlockSize;
+        // Going through the map for every lane costs less than branching on the lanes that need
+        // it, which are too unpredictable.
+        uint32_t twoUnitLanes = 0;
+        for (size_t lane = 0; lane < BlockSize; ++lane) {
+            uint32_t entry = map.Entry(in[lane]);
+            out[lane] = CharMap::First(in[lane], entry);
+            twoUnitLanes |= uint32_t{CharMap::Second(entry) != 0} << lane;
         }
-        return true;
+        if (Voiced == VoicedStep::Split && twoUnitLanes != 0) {
+            return static_cast<size_t>(std::countr_zero(twoUnitLanes));
+        }
+        return BlockSize;
     }
 };
 
@@ -321,7 +369,8 @@ std::u16string ConvertWith(std::u16string_view s, const Plan& plan) {
     const BlockStep block = plan.block;  // a local copy, which the output cannot alias
     size_t i = 0;
     while (i < s.size()) {
-        if (static_cast<size_t>(out.data() + out.size() - o) < MaxBlockOutput) {
+        if (Voiced == VoicedStep::Split &&
+            static_cast<size_t>(out.data() + out.size() - o) < MaxBlockOutput) {
             size_t written = static_cast<size_t>(o - out.data());
             out.resize(out.size() + s.size() - i + MaxBlockOutput);
             o = out.data() + written;
@@ -329,15 +378,13 @@ std::u16string ConvertWith(std::u16string_view s, const Plan& plan) {
         // A pair may join across the end of a block, so such a block goes unit by unit.
         bool pairAcross =
             Voiced == VoicedStep::Join && s.size() - i > BlockSize && IsSoundMark(s[i + BlockSize]);
-        if (s.size() - i >= BlockSize && !pairAcross &&
-            block.Apply<Voiced>(s.data() + i, o, plan.map)) {
-            i += BlockSize;
-            o += BlockSize;
-            continue;
+        size_t end = std::min(s.size(), i + BlockSize);
+        if (end - i == BlockSize && !pairAcross) {
+            size_t done = block.Apply<Voiced>(s.data() + i, o, plan.map);
+            i += done;
+            o += done;
         }
-        for (size_t end = std::min(s.size(), i + BlockSize); i < end;) {
-            i = ConvertOne<Voiced>(s, i, o, plan);
-        }
+        while (i < end) i = ConvertOne<Voiced>(s, i, o, plan);
     }
     out.resize(static_cast<size_t>(o - out.data()));
     return out;
@@ -470,38 +517,26 @@ std::u16string IntToZenkakuStr(int32_t Value) {
 }
 
 std::u16string IntToKanjiDigitStr(int32_t Value) {
-    std::u16string out;
-    for (char16_t c : IntToStrPlain(Value)) {
-        if (c == u'-') {
-            out += FullWidthMinus;
-        } else {
-            out += KanjiDigits[c - u'0'];
-        }
-    }
-    return out;
+    NumeralText out;
+    uint32_t magnitude = MagnitudeOf(Value);
+    do {
+        out.PutFront(KanjiDigits[magnitude % 10]);
+        magnitude /= 10;
+    } while (magnitude != 0);
+    if (Value < 0) out.PutFront(FullWidthMinus);
+    return out.Text();
 }
 
 std::u16string IntToKanjiNumStr(int32_t Value) {
-    std::u16string digits = DigitsOf(MagnitudeOf(Value));
-    std::u16string out;
-    out.reserve(2 * digits.size() + 2);
-    if (Value < 0) out += FullWidthMinus;
-    bool groupHasDigit = false;
-    for (size_t i = 0; i < digits.size(); ++i) {
-        size_t k = digits.size() - 1 - i;
-        size_t place = k % 4;
-        int digit = digits[i] - u'0';
-        groupHasDigit = groupHasDigit || digit != 0;
-        if (digit >= 2) out += KanjiNumDigits[digit];
-        if (place != 0) {
-            if (digit != 0) out += KanjiPlaceUnits[place];
-            continue;
-        }
-        if (digit == 1) out += KanjiDigits[1];
-        if (groupHasDigit) out += KanjiGroupUnits[k / 4];
-        groupHasDigit = false;
+    NumeralText out;
+    uint32_t rest = MagnitudeOf(Value);
+    for (size_t k = 0; rest != 0; ++k, rest /= 10) {
+        // A group's unit is written at its ones place when any of its four digits is not 0.
+        if (k % 4 == 0 && rest % 10000 != 0) out.PutFront(KanjiGroupUnits[k / 4]);
+        out.PutFront(DigitPieces[k % 4][rest % 10]);
     }
-    return out;
+    if (Value < 0) out.PutFront(FullWidthMinus);
+    return out.Text();
 }
 
 }  // namespace Unit_Str
