@@ -530,10 +530,15 @@ std::u16string IntToKanjiDigitStr(int32_t Value) {
 std::u16string IntToKanjiNumStr(int32_t Value) {
     NumeralText out;
     uint32_t rest = MagnitudeOf(Value);
-    for (size_t k = 0; rest != 0; ++k, rest /= 10) {
-        // A group's unit is written at its ones place when any of its four digits is not 0.
-        if (k % 4 == 0 && rest % 10000 != 0) out.PutFront(KanjiGroupUnits[k / 4]);
-        out.PutFront(DigitPieces[k % 4][rest % 10]);
+    // Group by group of four digits; a zero digit writes nothing, so the missing digits in front
+    // of the highest group need no care.
+    for (size_t group = 0; rest != 0; ++group, rest /= 10000) {
+        uint32_t digits = rest % 10000;
+        if (digits != 0) out.PutFront(KanjiGroupUnits[group]);
+        out.PutFront(DigitPieces[0][digits % 10]);
+        out.PutFront(DigitPieces[1][digits / 10 % 10]);
+        out.PutFront(DigitPieces[2][digits / 100 % 10]);
+        out.PutFront(DigitPieces[3][digits / 1000]);
     }
     if (Value < 0) out.PutFront(FullWidthMinus);
     return out.Text();
