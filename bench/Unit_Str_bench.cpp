@@ -101,22 +101,32 @@ void IcuSpellout(benchmark::State& state) {
     }
 }
 
-// The console output as usual, plus each run's CPU time kept by name for the summary: the
-// machine is shared, and CPU time is what other loads disturb least.
+// Shows the median of each benchmark's repetitions and keeps the fastest repetition's CPU time
+// for the summary: the machine is shared, and the fastest run is the one other loads disturbed
+// least.
 class SummaryReporter : public benchmark::ConsoleReporter {
   public:
     void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs) times_[run.benchmark_name()] = run.GetAdjustedCPUTime();
-        ConsoleReporter::ReportRuns(runs);
+        std::vector<Run> shown;
+        for (const Run& run : runs) {
+            if (run.run_type == Run::RT_Iteration) {
+                double& fastest = fastest_[run.run_name.function_name];
+                double time = run.GetAdjustedCPUTime();
+                if (fastest == 0 || time < fastest) fastest = time;
+            } else if (run.aggregate_name == "median") {
+                shown.push_back(run);
+            }
+        }
+        if (!shown.empty()) ConsoleReporter::ReportRuns(shown);
     }
 
     double Time(const std::string& name) const {
-        auto found = times_.find(name);
-        return found == times_.end() ? 0 : found->second;
+        auto found = fastest_.find(name);
+        return found == fastest_.end() ? 0 : found->second;
     }
 
   private:
-    std::map<std::string, double> times_;
+    std::map<std::string, double> fastest_;
 };
 
 struct ModeRow {
@@ -137,8 +147,8 @@ std::string IcuName(const char* id) {
 
 void PrintSummary(const SummaryReporter& reporter) {
     double copy = reporter.Time("Copy");
-    std::printf("\n%-8s %12s %12s %14s %14s\n", "mode", "ours (us)", "ICU (us)", "ICU / ours",
-                "ours / copy");
+    std::printf("\nCPU time of the fastest of 5 runs, in microseconds\n%-8s %12s %12s %14s %14s\n",
+                "mode", "ours", "ICU", "ICU / ours", "ours / copy");
     for (const ModeRow& row : Modes) {
         double ours = reporter.Time(OursName(row.mode)), icu = reporter.Time(IcuName(row.icuId));
         std::printf("%-8d %12.1f %12.1f %13.1fx %13.2fx   (%s)\n", row.mode, ours, icu, icu / ours,
@@ -153,15 +163,19 @@ void PrintSummary(const SummaryReporter& reporter) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    benchmark::RegisterBenchmark("Copy", Copy)->Unit(benchmark::kMicrosecond);
+    std::vector<benchmark::internal::Benchmark*> benchmarks = {
+        benchmark::RegisterBenchmark("Copy", Copy)};
     for (const ModeRow& row : Modes) {
-        benchmark::RegisterBenchmark(OursName(row.mode).c_str(), Convert, row.mode)
-            ->Unit(benchmark::kMicrosecond);
-        benchmark::RegisterBenchmark(IcuName(row.icuId).c_str(), IcuTransliterate, row.icuId)
-            ->Unit(benchmark::kMicrosecond);
+        benchmarks.push_back(
+            benchmark::RegisterBenchmark(OursName(row.mode).c_str(), Convert, row.mode));
+        benchmarks.push_back(
+            benchmark::RegisterBenchmark(IcuName(row.icuId).c_str(), IcuTransliterate, row.icuId));
     }
-    benchmark::RegisterBenchmark("IntToKanjiNumStr", KanjiNum)->Unit(benchmark::kMicrosecond);
-    benchmark::RegisterBenchmark("ICU/spellout-ja", IcuSpellout)->Unit(benchmark::kMicrosecond);
+    benchmarks.push_back(benchmark::RegisterBenchmark("IntToKanjiNumStr", KanjiNum));
+    benchmarks.push_back(benchmark::RegisterBenchmark("ICU/spellout-ja", IcuSpellout));
+    for (benchmark::internal::Benchmark* b : benchmarks) {
+        b->Unit(benchmark::kMicrosecond)->Repetitions(5);
+    }
 
     benchmark::Initialize(&argc, argv);
     SummaryReporter reporter;
