@@ -139,37 +139,22 @@ constexpr char16_t FullWidthMinus = u'\uFF0D';
 constexpr char16_t VoicedMark = u'\uFF9E';
 constexpr char16_t SemiVoicedMark = u'\uFF9F';
 
-bool IsSoundMark(char16_t c) {
+constexpr bool IsSoundMark(char16_t c) {
     return c == VoicedMark || c == SemiVoicedMark;
 }
 
-// The voiced pairs as maps from the bare half-width letter, one map per sound mark; merging all
-// 26 passes into one scan is sound because no pair can overlap another (a mark never starts one)
-// and a replacement never brings two characters of a pair together.
-struct VoicedPairs {
-    CharMap withMark[2];  // half-width letter -> full-width voiced letter
-    CharMap toLetter;     // full-width voiced letter -> half-width letter
-    CharMap toMark;       // full-width voiced letter -> half-width mark
-};
-
-const VoicedPairs& Pairs() {
-    static const VoicedPairs pairs = [] {
-        VoicedPairs p;
-        for (size_t i = 0; i < ZenkakuVoicedKana.size(); ++i) {
-            char16_t letter = HankakuVoicedKana[2 * i], mark = HankakuVoicedKana[2 * i + 1];
-            p.withMark[mark == SemiVoicedMark].Set(letter, ZenkakuVoicedKana[i]);
-            p.toLetter.Set(ZenkakuVoicedKana[i], letter);
-            p.toMark.Set(ZenkakuVoicedKana[i], mark);
+static_assert(
+    [] {
+        for (size_t i = 1; i < HankakuVoicedKana.size(); i += 2) {
+            if (!IsSoundMark(HankakuVoicedKana[i])) return false;
         }
-        return p;
-    }();
-    return pairs;
-}
+        return HankakuVoicedKana.size() == 2 * ZenkakuVoicedKana.size();
+    }(),
+    "every half-width voiced pair is a letter and a sound mark");
 
-// The code units from `lo` on, `size` of them, tested with one unsigned comparison.
+// The code units from `lo` on, `size` of them.
 struct Range {
     char16_t lo = 0, size = 0;
-    bool Has(char16_t c) const { return static_cast<char16_t>(c - lo) < size; }
 };
 
 enum class VoicedStep { None, Join, Split };
@@ -247,7 +232,10 @@ struct BlockStep {
 struct Plan {
     VoicedStep voiced = VoicedStep::None;
     CharMap map;
-    CharMap withMark[2];  // for Join: half-width letter -> full-width voiced letter, per mark
+    // For Join, per sound mark: half-width letter -> full-width voiced letter. The 26 passes of
+    // pairs merge into one scan because no pair can overlap another (a mark never starts one)
+    // and a replacement never brings the two characters of a pair together.
+    CharMap withMark[2];
     BlockStep block{};
 };
 
@@ -308,17 +296,17 @@ Plan MakePlan(VoicedStep voiced, const CharMap& map) {
     plan.voiced = voiced;
     plan.map = map;
     std::vector<char16_t> tableUnits;
-    if (voiced == VoicedStep::Join) {
-        plan.block.soundMarks = LaneRange({VoicedMark, 2});
-        plan.withMark[0] = Pairs().withMark[0];
-        plan.withMark[1] = Pairs().withMark[1];
-        tableUnits.assign(HankakuVoicedKana.begin(), HankakuVoicedKana.end());
-    } else if (voiced == VoicedStep::Split) {
-        for (char16_t letter : ZenkakuVoicedKana) {
-            plan.map.Set(letter, map(Pairs().toLetter(letter)), map(Pairs().toMark(letter)));
+    for (size_t i = 0; voiced != VoicedStep::None && i < ZenkakuVoicedKana.size(); ++i) {
+        char16_t letter = HankakuVoicedKana[2 * i], mark = HankakuVoicedKana[2 * i + 1];
+        if (voiced == VoicedStep::Join) {
+            plan.withMark[mark == SemiVoicedMark].Set(letter, ZenkakuVoicedKana[i]);
+            tableUnits.insert(tableUnits.end(), {letter, mark});
+        } else {
+            plan.map.Set(ZenkakuVoicedKana[i], map(letter), map(mark));
+            tableUnits.push_back(ZenkakuVoicedKana[i]);
         }
-        tableUnits.assign(ZenkakuVoicedKana.begin(), ZenkakuVoicedKana.end());
     }
+    if (voiced == VoicedStep::Join) plan.block.soundMarks = LaneRange({VoicedMark, 2});
     std::vector<ShiftRun> runs = ShiftRuns(map);
     for (size_t i = 0; i < runs.size(); ++i) {
         if (i < ShiftCount) {
