@@ -189,6 +189,15 @@ bool AnyLane(Lanes mask) {
     return (halves[0] | halves[1]) != 0;
 }
 
+// The first lane set in a mask that has one.
+size_t FirstLane(Lanes mask) {
+    uint64_t halves[2];
+    std::memcpy(halves, &mask, sizeof halves);
+    constexpr size_t LanesPerHalf = BlockSize / 2, BitsPerLane = 16;
+    if (halves[0] != 0) return static_cast<size_t>(std::countr_zero(halves[0])) / BitsPerLane;
+    return LanesPerHalf + static_cast<size_t>(std::countr_zero(halves[1])) / BitsPerLane;
+}
+
 // Converts a block of units at once: every lane by the shifts, then the lanes in a table range one
 // by one through the map.
 struct BlockStep {
@@ -198,30 +207,38 @@ struct BlockStep {
     LaneRange soundMarks;  // for Join
 
     // Returns how many lanes it converted: all of them, or those before the first lane where the
-    // voiced step may act (what it wrote from there on is to be written over).
+    // voiced step may act (what it wrote from there on is to be written over). For Join that is
+    // the lane in front of the first sound mark, a letter that the mark may join.
     template <VoicedStep Voiced>
     size_t Apply(const char16_t* in, char16_t* out, const CharMap& map) const {
         Lanes units;
         std::memcpy(&units, in, sizeof units);
-        if (Voiced == VoicedStep::Join && AnyLane(soundMarks.Holds(units))) return 0;
+        size_t limit = BlockSize;
+        if (Voiced == VoicedStep::Join) {
+            Lanes marks = soundMarks.Holds(units);
+            if (AnyLane(marks)) limit = std::max<size_t>(FirstLane(marks), 1) - 1;
+            if (limit == 0) return 0;
+        }
         Lanes result = units;
         for (size_t k = 0; k < ShiftCount; ++k) result += shiftRange[k].Holds(units) & shiftBy[k];
         std::memcpy(out, &result, sizeof result);
         Lanes needsMap = {};
         for (const LaneRange& range : table) needsMap |= range.Holds(units);
-        if (!AnyLane(needsMap)) return BlockSize;
+        if (!AnyLane(needsMap)) return limit;
         // Going through the map for every lane costs less than branching on the lanes that need
         // it, which are too unpredictable.
-        uint32_t twoUnitLanes = 0;
+        uint32_t anyEntry = 0;
         for (size_t lane = 0; lane < BlockSize; ++lane) {
             uint32_t entry = map.Entry(in[lane]);
             out[lane] = CharMap::First(in[lane], entry);
-            twoUnitLanes |= uint32_t{CharMap::Second(entry) != 0} << lane;
+            anyEntry |= entry;
         }
-        if (Voiced == VoicedStep::Split && twoUnitLanes != 0) {
-            return static_cast<size_t>(std::countr_zero(twoUnitLanes));
+        if (Voiced == VoicedStep::Split && CharMap::Second(anyEntry) != 0) {
+            size_t lane = 0;
+            while (CharMap::Second(map.Entry(in[lane])) == 0) ++lane;
+            return lane;
         }
-        return BlockSize;
+        return limit;
     }
 };
 
@@ -363,16 +380,20 @@ std::u16string ConvertWith(std::u16string_view s, const Plan& plan) {
             out.resize(out.size() + s.size() - i + MaxBlockOutput);
             o = out.data() + written;
         }
-        // A pair may join across the end of a block, so such a block goes unit by unit.
-        bool pairAcross =
-            Voiced == VoicedStep::Join && s.size() - i > BlockSize && IsSoundMark(s[i + BlockSize]);
-        size_t end = std::min(s.size(), i + BlockSize);
-        if (end - i == BlockSize && !pairAcross) {
+        if (s.size() - i >= BlockSize) {
             size_t done = block.Apply<Voiced>(s.data() + i, o, plan.map);
+            // A mark just behind the block may join its last letter.
+            if (Voiced == VoicedStep::Join && s.size() - i > BlockSize &&
+                IsSoundMark(s[i + BlockSize])) {
+                done = std::min(done, BlockSize - 1);
+            }
             i += done;
             o += done;
+            if (done == BlockSize) continue;
         }
-        while (i < end) i = ConvertOne<Voiced>(s, i, o, plan);
+        // The unit where the voiced step may act, or one of the last few, and then a new block
+        // right behind it.
+        i = ConvertOne<Voiced>(s, i, o, plan);
     }
     out.resize(static_cast<size_t>(o - out.data()));
     return out;
