@@ -102,11 +102,13 @@ constexpr std::array<std::array<DigitPiece, 10>, 4> DigitPieces = [] {
             std::u16string_view number = digit >= 2   ? KanjiNumDigits[digit]
                                          : place == 0 ? KanjiDigits[1]
                                                       : u"";
-            std::u16string text = std::u16string(number) + std::u16string(KanjiPlaceUnits[place]);
-            if (text.size() > 2) throw "a digit piece is longer than two characters";
+            std::u16string_view unit = KanjiPlaceUnits[place];
+            size_t size = number.size() + unit.size();
+            if (size > 2) throw "a digit piece is longer than two characters";
             DigitPiece& piece = pieces[place][digit];
-            std::copy(text.begin(), text.end(), piece.units + 2 - text.size());
-            piece.size = static_cast<uint8_t>(text.size());
+            std::copy(number.begin(), number.end(), piece.units + 2 - size);
+            std::copy(unit.begin(), unit.end(), piece.units + 2 - unit.size());
+            piece.size = static_cast<uint8_t>(size);
         }
     }
     return pieces;
@@ -170,13 +172,16 @@ constexpr size_t TableRangeCount = 3;
 // A range tested on all lanes at once. Moving the range's start to -32768 turns the unsigned test
 // into one signed comparison, which the vector unit has.
 struct LaneRange {
-    Lanes bias = {};
-    SignedLanes limit = {};  // all -32768: holds nothing
+    Lanes bias;
+    SignedLanes limit;
 
-    LaneRange() = default;
-    explicit LaneRange(Range range)
-        : bias(Lanes{} + static_cast<char16_t>(0x8000 - range.lo)),
-          limit(SignedLanes{} + static_cast<int16_t>(range.size - 0x8000)) {}
+    LaneRange() : LaneRange(Range{}) {}
+    explicit LaneRange(Range range) {
+        for (size_t lane = 0; lane < BlockSize; ++lane) {
+            bias[lane] = static_cast<char16_t>(0x8000 - range.lo);
+            limit[lane] = static_cast<int16_t>(range.size - 0x8000);
+        }
+    }
 
     Lanes Holds(Lanes units) const {
         return reinterpret_cast<Lanes>(reinterpret_cast<SignedLanes>(units + bias) < limit);
@@ -253,7 +258,7 @@ struct Plan {
     // pairs merge into one scan because no pair can overlap another (a mark never starts one)
     // and a replacement never brings the two characters of a pair together.
     CharMap withMark[2];
-    BlockStep block{};
+    BlockStep block;
 };
 
 struct ShiftRun {
@@ -328,7 +333,8 @@ Plan MakePlan(VoicedStep voiced, const CharMap& map) {
     for (size_t i = 0; i < runs.size(); ++i) {
         if (i < ShiftCount) {
             plan.block.shiftRange[i] = LaneRange(runs[i].range);
-            plan.block.shiftBy[i] = Lanes{} + runs[i].shift;
+            for (size_t lane = 0; lane < BlockSize; ++lane)
+                plan.block.shiftBy[i][lane] = runs[i].shift;
             continue;
         }
         for (char16_t k = 0; k < runs[i].range.size; ++k) {
