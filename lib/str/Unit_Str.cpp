@@ -88,27 +88,37 @@ class CharMap {
     std::vector<uint32_t> entries_;
 };
 
-// What a digit writes at a place of its group (0 ones to 3 thousands), the group unit aside: at
-// most two characters, kept at the end of `units`, so that writing one takes no branch.
-struct DigitPiece {
-    char16_t units[2] = {};
+// What a digit writes at a place of its group (0 ones to 3 thousands), the group unit aside.
+constexpr std::array<std::u16string_view, 2> DigitPiece(size_t place, size_t digit) {
+    if (digit == 0) return {u"", u""};
+    std::u16string_view number = digit >= 2   ? KanjiNumDigits[digit]
+                                 : place == 0 ? KanjiDigits[1]
+                                              : u"";
+    return {number, KanjiPlaceUnits[place]};
+}
+
+// What two digits write at the lower two places of a group (tens and ones) or at the upper two
+// (thousands and hundreds): at most four characters, kept at the end of `units`, so that writing
+// one takes no branch.
+struct PairPiece {
+    char16_t units[4] = {};
     uint8_t size = 0;
 };
 
-constexpr std::array<std::array<DigitPiece, 10>, 4> DigitPieces = [] {
-    std::array<std::array<DigitPiece, 10>, 4> pieces{};
-    for (size_t place = 0; place < 4; ++place) {
-        for (size_t digit = 1; digit < 10; ++digit) {
-            std::u16string_view number = digit >= 2   ? KanjiNumDigits[digit]
-                                         : place == 0 ? KanjiDigits[1]
-                                                      : u"";
-            std::u16string_view unit = KanjiPlaceUnits[place];
-            size_t size = number.size() + unit.size();
-            if (size > 2) throw "a digit piece is longer than two characters";
-            DigitPiece& piece = pieces[place][digit];
-            std::copy(number.begin(), number.end(), piece.units + 2 - size);
-            std::copy(unit.begin(), unit.end(), piece.units + 2 - unit.size());
+constexpr std::array<std::array<PairPiece, 100>, 2> PairPieces = [] {
+    std::array<std::array<PairPiece, 100>, 2> pieces{};
+    for (size_t upper = 0; upper < 2; ++upper) {
+        for (size_t digits = 0; digits < 100; ++digits) {
+            auto [high, highUnit] = DigitPiece(2 * upper + 1, digits / 10);
+            auto [low, lowUnit] = DigitPiece(2 * upper, digits % 10);
+            size_t size = high.size() + highUnit.size() + low.size() + lowUnit.size();
+            if (size > 4) throw "a pair of digits writes more than four characters";
+            PairPiece& piece = pieces[upper][digits];
             piece.size = static_cast<uint8_t>(size);
+            char16_t* at = piece.units + 4 - size;
+            for (std::u16string_view part : {high, highUnit, low, lowUnit}) {
+                at = std::copy(part.begin(), part.end(), at);
+            }
         }
     }
     return pieces;
@@ -116,17 +126,16 @@ constexpr std::array<std::array<DigitPiece, 10>, 4> DigitPieces = [] {
 
 // A numeral built on the stack from its end, as numerals are read off the digits, so that making
 // one costs at most the one allocation of its result. A 32-bit value needs at most a sign and two
-// characters per digit.
+// characters per digit, which leaves room in front for the four units a piece always writes.
 class NumeralText {
   public:
     void PutFront(char16_t c) { units_[--start_] = c; }
     void PutFront(std::u16string_view piece) {
         for (size_t i = piece.size(); i-- > 0;) PutFront(piece[i]);
     }
-    // Writes both units of the piece and keeps those it has, without a branch.
-    void PutFront(const DigitPiece& piece) {
-        units_[start_ - 2] = piece.units[0];
-        units_[start_ - 1] = piece.units[1];
+    // Writes all four units of the piece and keeps those it has, without a branch.
+    void PutFront(const PairPiece& piece) {
+        std::memcpy(units_ + start_ - 4, piece.units, sizeof piece.units);
         start_ -= piece.size;
     }
     std::u16string Text() const { return std::u16string(units_ + start_, units_ + Capacity); }
@@ -550,10 +559,8 @@ std::u16string IntToKanjiNumStr(int32_t Value) {
     for (size_t group = 0; rest != 0; ++group, rest /= 10000) {
         uint32_t digits = rest % 10000;
         if (digits != 0) out.PutFront(KanjiGroupUnits[group]);
-        out.PutFront(DigitPieces[0][digits % 10]);
-        out.PutFront(DigitPieces[1][digits / 10 % 10]);
-        out.PutFront(DigitPieces[2][digits / 100 % 10]);
-        out.PutFront(DigitPieces[3][digits / 1000]);
+        out.PutFront(PairPieces[0][digits % 100]);
+        out.PutFront(PairPieces[1][digits / 100]);
     }
     if (Value < 0) out.PutFront(FullWidthMinus);
     return out.Text();
