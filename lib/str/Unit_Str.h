@@ -36,16 +36,14 @@ constexpr std::u16string_view ZenkakuVoicedKana =
 constexpr std::u16string_view HankakuKana =
     u"ｱｲｳｴｵｶｷｸｹｺｻｼｽｾｿﾀﾁﾂﾃﾄﾅﾆﾇﾈﾉﾊﾋﾌﾍﾎﾏﾐﾑﾒﾓﾔﾕﾖﾗﾘﾙﾚﾛﾜｦﾝｧｨｩｪｫｯｬｭｮ";
 constexpr std::u16string_view ZenkakuKana =
-    u"アイウエオカキクケコサシスセソタチツテトナニヌネノハヒフヘホマミムメモヤユヨラリルレロワヲン"
-    u"ァィゥェォッャュョ";
+    u"アイウエオカキクケコサシスセソタチツテトナニヌネノハヒフ"
+    u"ヘホマミムメモヤユヨラリルレロワヲンァィゥェォッャュョ";
 constexpr std::u16string_view KatakanaLetters =
-    u"アイウエオカキクケコサシスセソタチツテトナニヌネノハヒフヘホマミムメモヤユヨラリルレロワヰヱ"
-    u"ヲンヴ"
-    u"ガギグゲゴザジズゼゾダヂヅデドバビブベボパピプペポァィゥェォャュョッヮ";
+    u"アイウエオカキクケコサシスセソタチツテトナニヌネノハヒフヘホマミムメモヤユヨラリルレ"
+    u"ロワヰヱヲンヴガギグゲゴザジズゼゾダヂヅデドバビブベボパピプペポァィゥェォャュョッヮ";
 constexpr std::u16string_view HiraganaLetters =
-    u"あいうえおかきくけこさしすせそたちつてとなにぬねのはひふへほまみむめもやゆよらりるれろわゐゑ"
-    u"をんゔ"
-    u"がぎぐげござじずぜぞだぢづでどばびぶべぼぱぴぷぺぽぁぃぅぇぉゃゅょっゎ";
+    u"あいうえおかきくけこさしすせそたちつてとなにぬねのはひふへほまみむめもやゆよらりるれ"
+    u"ろわゐゑをんゔがぎぐげござじずぜぞだぢづでどばびぶべぼぱぴぷぺぽぁぃぅぇぉゃゅょっゎ";
 constexpr std::u16string_view HankakuDigits = u"0123456789";
 constexpr std::u16string_view ZenkakuDigits = u"０１２３４５６７８９";
 // Acute accent, diaeresis, hyphen U+2010 and reverse solidus pair with themselves.
