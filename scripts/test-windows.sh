@@ -56,6 +56,13 @@ cp "$build/tests/platform/test_platform.exe" "$deep/"
 echo "Windows tests: a program deeper than MAX_PATH"
 "$wine" "$deep/test_platform.exe" --gtest_filter='ProgramFilePath.*:CommandLine.*' --gtest_brief=1
 
+# Arguments come from the UTF-16 command line: these characters are not in code page 1252.
+argument="日本語 😀"
+echo "Windows tests: an argument outside the ANSI code page"
+LC_ALL=C.UTF-8 MOJITALLY_EXPECTED_LAST_ARGUMENT="$argument" "$wine" \
+  "$build/tests/platform/windows/test_platform_windows.exe" \
+  --gtest_filter='OsServicesWindows.Arguments*' --gtest_brief=1 "$argument"
+
 # Wine 8 names no Windows 11, but reports the build number and edition the registry holds.
 reg_set 'HKLM\Software\Microsoft\Windows NT\CurrentVersion' CurrentBuildNumber 22631
 run_tests "a Windows 11 build, C locale" C.UTF-8 1252 "Windows 11" -R '_windows$'

@@ -31,6 +31,16 @@ TEST(OsServicesWindows, NamesTheSystemAsItsVersionGives) {
     EXPECT_EQ(NativePath(OsName()), *name);
 }
 
+// The test script passes an argument that the ANSI code page cannot hold, and names it again in
+// the environment, which Windows keeps in UTF-16 as well.
+TEST(OsServicesWindows, ArgumentsKeepWhatTheAnsiCodePageCannotHold) {
+    const std::u16string expected = EnvironmentText(L"MOJITALLY_EXPECTED_LAST_ARGUMENT");
+    if (expected.empty()) GTEST_SKIP() << "MOJITALLY_EXPECTED_LAST_ARGUMENT is not set";
+    int last = 0;
+    while (!CommandLineArg(last + 1).empty()) ++last;
+    EXPECT_EQ(CommandLineArg(last), expected) << NativePath(CommandLineArg(last));
+}
+
 TEST(OsServicesWindows, FoldersTakeEitherSlash) {
     TempDir dir;
     const std::u16string mixed = dir.Path16() + u"\\a/b\\c";
