@@ -7,7 +7,21 @@ std::u16string iconFontName;
 
 const std::u16string& IconFontName = iconFontName;
 
-void detail::SetIconFontName(std::u16string name) { iconFontName = std::move(name); }
+void detail::SetIconFontName(std::u16string name) {
+    iconFontName = std::move(name);
+}
+
+bool RDate::IsEmpty() const {
+    return Year == 0 || Month == 0 || Day == 0;
+}
+
+bool RDate::Equal(const RDate& Date) const {
+    return Year == Date.Year && Month == Date.Month && Day == Date.Day;
+}
+
+void RDate::Init() {
+    *this = RDate();
+}
 
 void InitializeModule() {}
 void FinalizeModule() {}
