@@ -17,3 +17,6 @@ export LSAN_OPTIONS="suppressions=$PWD/scripts/lsan.supp:print_suppressions=0"
 # Tests that need a display get one; the window tests start their own X servers where they
 # need particular settings.
 xvfb-run -a -s "-screen 0 1280x1024x24" ctest --test-dir "$build" --output-on-failure -j2
+
+# A short fuzzing pass, so that a regression shows up here; a long run is scripts/fuzz.sh 600.
+scripts/fuzz.sh 10
