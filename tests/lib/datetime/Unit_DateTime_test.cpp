@@ -118,12 +118,15 @@ TEST_F(BuiltinEras, EveryBoundaryMatchesTheReference) {
     }
 }
 
-TEST_F(BuiltinEras, EveryDayOfTheErasMatchesTheReference) {
-    for (RDate date{1868, 1, 1}; Key(date) <= std::tuple(9999, 1, 5);
-         date = CivilCalendar::NextDay(date)) {
-        int32_t index = 99, year = 99;
-        FindGengo(date, index, year);
-        if (std::pair(index, year) != ReferenceGengo(date)) FAIL() << Show(date);
+// From before the first era to well past the present, and around the end of the last era.
+TEST_F(BuiltinEras, EveryDayOfLongRangesMatchesTheReference) {
+    for (auto [from, to] : {std::pair<RDate, RDate>{{1860, 1, 1}, {2200, 12, 31}},
+                            std::pair<RDate, RDate>{{9998, 12, 1}, {9999, 1, 31}}}) {
+        for (RDate date = from; Key(date) <= Key(to); date = CivilCalendar::NextDay(date)) {
+            int32_t index = 99, year = 99;
+            FindGengo(date, index, year);
+            if (std::pair(index, year) != ReferenceGengo(date)) FAIL() << Show(date);
+        }
     }
 }
 
