@@ -11,7 +11,7 @@ namespace Platform {
 namespace {
 
 class Converter {
-public:
+  public:
     Converter(const std::string& to, const std::string& from)
         : cd_(iconv_open(to.c_str(), from.c_str())) {
         if (cd_ == reinterpret_cast<iconv_t>(-1)) {
@@ -43,7 +43,16 @@ public:
         return true;
     }
 
-private:
+    // Writes what returns a stateful character set such as ISO-2022-JP to its initial state.
+    void Finish(std::string& out) {
+        char buffer[16];
+        char* dst = buffer;
+        size_t dstLeft = sizeof buffer;
+        iconv(cd_, nullptr, nullptr, &dst, &dstLeft);
+        out.append(buffer, dst - buffer);
+    }
+
+  private:
     iconv_t cd_;
 };
 
@@ -66,7 +75,9 @@ std::string ToUtf16Le(std::u16string_view text) {
     return bytes;
 }
 
-bool IsHighSurrogate(char16_t c) { return c >= 0xD800 && c <= 0xDBFF; }
+bool IsHighSurrogate(char16_t c) {
+    return c >= 0xD800 && c <= 0xDBFF;
+}
 
 // Encodes a run of text that holds no escaped byte, replacing what the character set lacks.
 void EncodeRun(Converter& converter, std::u16string_view run, std::string& out) {
@@ -82,7 +93,9 @@ void EncodeRun(Converter& converter, std::u16string_view run, std::string& out) 
 
 }  // namespace
 
-std::string AnsiCharsetName() { return nl_langinfo(CODESET); }
+std::string AnsiCharsetName() {
+    return nl_langinfo(CODESET);
+}
 
 std::u16string DecodeCharset(std::string_view bytes, const std::string& charset) {
     Converter converter("UTF-16LE", charset);
@@ -105,18 +118,24 @@ std::string EncodeCharset(std::u16string_view text, const std::string& charset) 
     bytes.reserve(text.size());
     size_t runStart = 0;
     for (size_t i = 0; i <= text.size(); ++i) {
-        bool escape = i < text.size() && IsEscapedByte(text[i]) &&
-                      !(i > 0 && IsHighSurrogate(text[i - 1]));
+        bool escape =
+            i < text.size() && IsEscapedByte(text[i]) && !(i > 0 && IsHighSurrogate(text[i - 1]));
         if (i < text.size() && !escape) continue;
         EncodeRun(converter, text.substr(runStart, i - runStart), bytes);
+        // A stateful character set goes back to its initial state before a raw byte and at the end.
+        converter.Finish(bytes);
         if (escape) bytes.push_back(static_cast<char>(text[i] & 0xFF));
         runStart = i + 1;
     }
     return bytes;
 }
 
-std::u16string AnsiToUtf16(std::string_view bytes) { return DecodeCharset(bytes, AnsiCharsetName()); }
+std::u16string AnsiToUtf16(std::string_view bytes) {
+    return DecodeCharset(bytes, AnsiCharsetName());
+}
 
-std::string Utf16ToAnsi(std::u16string_view text) { return EncodeCharset(text, AnsiCharsetName()); }
+std::string Utf16ToAnsi(std::u16string_view text) {
+    return EncodeCharset(text, AnsiCharsetName());
+}
 
 }  // namespace Platform

@@ -1,8 +1,28 @@
 #include "lib/env/All_Screen.h"
 
-namespace All_Screen {
+#include "lib/env/Vcl_Screen.h"
 
-void InitializeModule() {}
+namespace All_Screen {
+namespace {
+int32_t startScreenDpi = 96;
+int32_t startMonitorDpi = 96;
+}  // namespace
+
+const int32_t& StartScreenDpi = startScreenDpi;
+const int32_t& StartMonitorDpi = startMonitorDpi;
+
+int32_t ScreenDpi() {
+    return Vcl_Screen::ScreenPixelsPerInch();
+}
+int32_t MonitorDpi(int32_t Index) {
+    return Vcl_Screen::MonitorPixelsPerInch(Index);
+}
+
+void InitializeModule() {
+    startMonitorDpi = MonitorDpi(0);
+    startScreenDpi = ScreenDpi();
+}
+
 void FinalizeModule() {}
 
 }  // namespace All_Screen

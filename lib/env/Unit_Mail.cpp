@@ -1,8 +1,22 @@
 #include "lib/env/Unit_Mail.h"
 
 namespace Unit_Mail {
+namespace {
+std::unique_ptr<TDummy> dummy;
+}
 
-void InitializeModule() {}
-void FinalizeModule() {}
+const std::unique_ptr<TDummy>& Dummy = dummy;
+
+void TDummy::IdMessage_InitializeISO(char16_t& VHeaderEncoding, std::u16string& VCharSet) {
+    VHeaderEncoding = u'B';
+    VCharSet = u"UTF-8";
+}
+
+void InitializeModule() {
+    dummy = std::make_unique<TDummy>();
+}
+void FinalizeModule() {
+    dummy.reset();
+}
 
 }  // namespace Unit_Mail

@@ -1,8 +1,25 @@
 #pragma once
 
+#include <memory>
+#include <string>
+
+// A ready-made header handler for mail messages: it makes them write header texts as UTF-8
+// encoded words in Base64.
 namespace Unit_Mail {
 
+// Creates Dummy; finalisation releases it.
 void InitializeModule();
 void FinalizeModule();
+
+class TDummy {
+  public:
+    // Fits a message's OnInitializeISO event. Ignores the values passed in, touches nothing else
+    // and keeps no state, so any thread may call it.
+    void IdMessage_InitializeISO(char16_t& VHeaderEncoding, std::u16string& VCharSet);
+};
+
+// Installed on a message with
+// Message.OnInitializeISO = std::bind_front(&TDummy::IdMessage_InitializeISO, Dummy.get());
+extern const std::unique_ptr<TDummy>& Dummy;
 
 }  // namespace Unit_Mail

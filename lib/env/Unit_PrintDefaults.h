@@ -1,8 +1,41 @@
 #pragma once
 
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "lib/env/Unit_Rect.h"
+
+// The default page for printing: A4 portrait, in millimetres, in screen pixels at 96 dots per
+// inch and in print pixels at PrintDpi. The pixel sizes are fixed constants, not computed from
+// the millimetres.
 namespace Unit_PrintDefaults {
 
+// Starts with ResetPrintDefaults; stops by releasing the printer's measured page and emptying
+// PrinterName.
 void InitializeModule();
 void FinalizeModule();
+
+void ResetPrintDefaults();
+
+extern const int32_t& PrintDpi;
+extern const float& PrintToScreenRatio;  // multiplies a print pixel length into screen pixels
+extern const float& ScreenToPrintRatio;  // multiplies a screen pixel length into print pixels
+extern const int32_t& PaperKind;         // a Windows DEVMODE paper code; 9 is A4
+extern const Unit_Rect::Point& PaperSizePrintPx;
+extern const Unit_Rect::Point& PaperOffsetPrintPx;  // the unprintable margin at each edge
+extern const Unit_Rect::Point& PrintableSizePrintPx;
+extern const Unit_Rect::Point& PaperSizeScreenPx;
+extern const Unit_Rect::Point& PaperSizeMm;
+
+// The printer that printing code selected: -1 and an empty name select the system's default
+// printer. The reset selects the default printer again.
+extern int32_t PrinterIndex;
+extern std::u16string PrinterName;
+
+// The sheet and the printable area in print pixels as measured on the selected printer, for
+// printing code that asks the printer; empty while the A4 defaults above apply.
+extern std::unique_ptr<Unit_Rect::Point> PrinterPaperSizePrintPx;
+extern std::unique_ptr<Unit_Rect::Point> PrinterPrintableSizePrintPx;
 
 }  // namespace Unit_PrintDefaults

@@ -1,8 +1,37 @@
 #pragma once
 
+#include <cstdint>
+
+// The point and rectangle types that the environment and drawing modules share, and the
+// conversion from float to integer rectangles.
 namespace Unit_Rect {
+
+struct Point {
+    int32_t X = 0;
+    int32_t Y = 0;
+    bool operator==(const Point&) const = default;
+};
+
+struct Rect {
+    int32_t Left = 0;
+    int32_t Top = 0;
+    int32_t Right = 0;
+    int32_t Bottom = 0;
+    bool operator==(const Rect&) const = default;
+};
+
+struct RectF {
+    float Left = 0;
+    float Top = 0;
+    float Right = 0;
+    float Bottom = 0;
+};
 
 void InitializeModule();
 void FinalizeModule();
+
+// Each coordinate truncated toward zero. A coordinate beyond the 32-bit range (infinities
+// included) saturates to the nearest end of the range, and NaN gives 0.
+Rect RectFToRect(const RectF& R);
 
 }  // namespace Unit_Rect

@@ -30,4 +30,17 @@ namespace detail {
 void SetIconFontName(std::u16string name);
 }
 
+// The pair of leading values of a text-drawing call.
+struct RLeading {
+    float X = 0.0f;
+    float Y = 0.0f;
+
+    void Init() { ReflectLeading(0.0f, 0.0f); }
+    void ReflectLeading(float AX, float AY) {
+        X = AX;
+        Y = AY;
+    }
+    bool operator==(const RLeading&) const = default;
+};
+
 }  // namespace Unit_Type

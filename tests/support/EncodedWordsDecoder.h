@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace TestSupport {
+
+struct DecodedWord {
+    std::string Word;  // as written
+    std::string Charset;
+    char Encoding = 0;  // 'B' or 'Q'
+    std::string Bytes;
+};
+
+// Splits a header text of RFC 2047 encoded words separated by single spaces and decodes each,
+// Base64 through OpenSSL, independently of the code under test. Fails the current test on
+// anything that is not such a word.
+std::vector<DecodedWord> DecodeEncodedWords(std::string_view header);
+
+}  // namespace TestSupport

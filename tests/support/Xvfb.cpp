@@ -1,0 +1,99 @@
+#include "tests/support/Xvfb.h"
+
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <stdexcept>
+
+extern char** environ;
+
+namespace TestSupport {
+namespace {
+
+// Reads the display number that Xvfb writes to its -displayfd pipe once it accepts clients.
+std::string ReadDisplayNumber(int fd) {
+    std::string number;
+    char c = 0;
+    while (read(fd, &c, 1) == 1 && c != '\n') number.push_back(c);
+    if (number.empty()) throw std::runtime_error("Xvfb did not start");
+    return number;
+}
+
+}  // namespace
+
+ScopedEnvironmentVariable::ScopedEnvironmentVariable(std::string name,
+                                                     const std::optional<std::string>& value)
+    : name_(std::move(name)) {
+    if (const char* old = std::getenv(name_.c_str())) oldValue_ = old;
+    if (value) {
+        setenv(name_.c_str(), value->c_str(), 1);
+    } else {
+        unsetenv(name_.c_str());
+    }
+}
+
+ScopedEnvironmentVariable::~ScopedEnvironmentVariable() {
+    if (oldValue_) {
+        setenv(name_.c_str(), oldValue_->c_str(), 1);
+    } else {
+        unsetenv(name_.c_str());
+    }
+}
+
+XvfbServer::XvfbServer(const std::vector<std::string>& arguments) {
+    int pipeFds[2];
+    if (pipe(pipeFds) != 0) throw std::runtime_error("pipe failed");
+    std::vector<std::string> words = {"Xvfb",      "-displayfd", std::to_string(pipeFds[1]),
+                                      "-screen",   "0",          "1280x1024x24",
+                                      "-nolisten", "tcp",        "-noreset"};
+    words.insert(words.end(), arguments.begin(), arguments.end());
+    std::vector<char*> argv;
+    for (auto& word : words) argv.push_back(word.data());
+    argv.push_back(nullptr);
+
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addclose(&actions, pipeFds[0]);
+    int rc = posix_spawnp(&pid_, "Xvfb", &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    close(pipeFds[1]);
+    if (rc != 0) {
+        close(pipeFds[0]);
+        throw std::runtime_error("Xvfb could not be run");
+    }
+    try {
+        display_ = ":" + ReadDisplayNumber(pipeFds[0]);
+    } catch (...) {
+        close(pipeFds[0]);
+        kill(pid_, SIGTERM);
+        waitpid(pid_, nullptr, 0);
+        throw;
+    }
+    close(pipeFds[0]);
+    displayVariable_.emplace("DISPLAY", display_);
+}
+
+XvfbServer::~XvfbServer() {
+    displayVariable_.reset();
+    kill(pid_, SIGTERM);
+    waitpid(pid_, nullptr, 0);
+}
+
+void XvfbServer::LoadResources(const std::string& resources) const {
+    FILE* xrdb = popen(("xrdb -nocpp -display " + display_ + " -load").c_str(), "w");
+    if (xrdb == nullptr) throw std::runtime_error("xrdb could not be run");
+    std::fwrite(resources.data(), 1, resources.size(), xrdb);
+    if (pclose(xrdb) != 0) throw std::runtime_error("xrdb failed");
+}
+
+void XvfbServer::Run(const std::string& command) const {
+    if (std::system(("DISPLAY=" + display_ + " " + command).c_str()) != 0) {
+        throw std::runtime_error("Failed: " + command);
+    }
+}
+
+}  // namespace TestSupport

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <sys/types.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace TestSupport {
+
+// Sets an environment variable, or removes it when given no value, and restores it after.
+class ScopedEnvironmentVariable {
+  public:
+    ScopedEnvironmentVariable(std::string name, const std::optional<std::string>& value);
+    ~ScopedEnvironmentVariable();
+    ScopedEnvironmentVariable(const ScopedEnvironmentVariable&) = delete;
+    ScopedEnvironmentVariable& operator=(const ScopedEnvironmentVariable&) = delete;
+
+  private:
+    std::string name_;
+    std::optional<std::string> oldValue_;
+};
+
+// An Xvfb server of the test's own, on a free display number, with a 1280x1024 screen and the
+// given further arguments; $DISPLAY names it while it lives. It does not reset when its last
+// client leaves, so resources loaded into it stay.
+class XvfbServer {
+  public:
+    explicit XvfbServer(const std::vector<std::string>& arguments = {});
+    ~XvfbServer();
+    XvfbServer(const XvfbServer&) = delete;
+    XvfbServer& operator=(const XvfbServer&) = delete;
+
+    const std::string& Display() const { return display_; }
+    // Replaces the server's resource database ("Xft.dpi: 144") through xrdb, as a desktop does.
+    void LoadResources(const std::string& resources) const;
+    // Runs an X client command line against this server; throws when it fails.
+    void Run(const std::string& command) const;
+
+  private:
+    pid_t pid_ = -1;
+    std::string display_;
+    std::optional<ScopedEnvironmentVariable> displayVariable_;
+};
+
+}  // namespace TestSupport
