@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace Platform {
+
+// Replaces the file's contents with `bytes` so that a reader sees either the old or the new
+// contents, never a mix, and a failure leaves the old file as it was. The file keeps its
+// permission bits; a symbolic link is written through to its target and stays a link. The folder
+// must exist, and a file without any write permission bit counts as read-only even where the
+// system would let the caller write it. Throws FileError naming `path` with the system's reason.
+void WriteFileAtomically(const std::u16string& path, std::string_view bytes);
+
+}  // namespace Platform
