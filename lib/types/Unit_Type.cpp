@@ -1,5 +1,7 @@
 #include "lib/types/Unit_Type.h"
 
+#include "lib/datetime/Unit_DateTimeStr.h"
+
 namespace Unit_Type {
 namespace {
 std::u16string iconFontName;
@@ -17,6 +19,11 @@ bool RDate::IsEmpty() const {
 
 bool RDate::Equal(const RDate& Date) const {
     return Year == Date.Year && Month == Date.Month && Day == Date.Day;
+}
+
+std::u16string RDate::KanjiText() const {
+    return Unit_DateTimeStr::DateText(*this, std::u16string(Unit_DateTimeStr::KanjiMarker), 0, 0,
+                                      0);
 }
 
 void RDate::Init() {

@@ -36,4 +36,10 @@ TEST(RDate, InitEmptiesTheDate) {
     EXPECT_TRUE(date.Equal(RDate{0, 0, 0}));
 }
 
+TEST(RDate, KanjiTextUsesTheKanjiAndPlainNumbers) {
+    EXPECT_EQ(RDate({2026, 2, 3}).KanjiText(), u"2026年2月3日");
+    EXPECT_EQ(RDate({0, 0, 0}).KanjiText(), u"0年0月0日");
+    EXPECT_EQ(RDate({-1, 13, 32}).KanjiText(), u"-1年13月32日");
+}
+
 }  // namespace
