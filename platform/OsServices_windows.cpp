@@ -94,7 +94,9 @@ std::u16string ProgramFilePath() {
 std::u16string HomePath() {
     PWSTR path = nullptr;
     std::u16string home;
-    if (SUCCEEDED(SHGetKnownFolderPath(FOLDERID_RoamingAppData, 0, nullptr, &path))) {
+    // A folder that is missing or moved still has its name; creating it is the caller's choice.
+    if (SUCCEEDED(
+            SHGetKnownFolderPath(FOLDERID_RoamingAppData, KF_FLAG_DONT_VERIFY, nullptr, &path))) {
         home = FromWide(path);
     }
     CoTaskMemFree(path);

@@ -47,7 +47,8 @@ run_tests() {
 }
 reg_set() { "$wine" reg add "$1" /v "$2" /d "$3" /f >>"$log" 2>&1; }
 
-run_tests "Windows 10, Japanese locale" ja_JP.UTF-8 932 "Windows 10" -j2
+# One program at a time: TempHome moves the roaming folder for every program of the user.
+run_tests "Windows 10, Japanese locale" ja_JP.UTF-8 932 "Windows 10"
 
 # A program in a folder deeper than MAX_PATH (260 characters) still finds its whole path.
 deep="$build/long-path/$(printf 'a%.0s' {1..100})/$(printf 'b%.0s' {1..100})/$(printf 'c%.0s' {1..100})"

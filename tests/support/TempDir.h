@@ -24,9 +24,9 @@ class TempDir {
     std::string path_;
 };
 
-#ifndef _WIN32
 // A temporary home: $XDG_CONFIG_HOME points into a TempDir while it lives, and is restored after.
-// Windows has no such switch: its home is the user's own roaming application-data folder.
+// On Windows the user's shell folder setting for the roaming application-data folder does; that
+// setting holds for every program of the user, so tests there run one program at a time.
 class TempHome {
   public:
     TempHome();
@@ -40,9 +40,12 @@ class TempHome {
   private:
     TempDir dir_;
     bool hadValue_ = false;
+#ifdef _WIN32
+    std::u16string oldValue_;
+#else
     std::string oldValue_;
-};
 #endif
+};
 
 void WriteFile(const std::string& path, const std::string& bytes);
 std::string ReadFile(const std::string& path);
