@@ -42,21 +42,6 @@ std::optional<WindowsVersion> QueryWindowsVersion() {
                           info.wProductType == VER_NT_WORKSTATION};
 }
 
-// The attributes of what the path names, following a symbolic link or junction to its target.
-std::optional<DWORD> TargetAttributes(const std::u16string& path) {
-    DWORD attributes = GetFileAttributesW(Wide(path));
-    if (attributes == INVALID_FILE_ATTRIBUTES) return std::nullopt;
-    if (!(attributes & FILE_ATTRIBUTE_REPARSE_POINT)) return attributes;
-    HANDLE handle =
-        CreateFileW(Wide(path), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                    OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
-    if (handle == INVALID_HANDLE_VALUE) return std::nullopt;
-    BY_HANDLE_FILE_INFORMATION info{};
-    bool known = GetFileInformationByHandle(handle, &info);
-    CloseHandle(handle);
-    return known ? std::optional<DWORD>(info.dwFileAttributes) : std::nullopt;
-}
-
 class Handle {
   public:
     explicit Handle(HANDLE handle) : handle_(handle) {}
@@ -70,6 +55,20 @@ class Handle {
   private:
     HANDLE handle_;
 };
+
+// The attributes of what the path names, following a symbolic link or junction to its target.
+std::optional<DWORD> TargetAttributes(const std::u16string& path) {
+    DWORD attributes = GetFileAttributesW(Wide(path));
+    if (attributes == INVALID_FILE_ATTRIBUTES) return std::nullopt;
+    if (!(attributes & FILE_ATTRIBUTE_REPARSE_POINT)) return attributes;
+    Handle target(CreateFileW(Wide(path), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                              nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+    BY_HANDLE_FILE_INFORMATION info{};
+    if (target.get() == INVALID_HANDLE_VALUE || !GetFileInformationByHandle(target.get(), &info)) {
+        return std::nullopt;
+    }
+    return info.dwFileAttributes;
+}
 
 }  // namespace
 
