@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
+#include <windows.h>
 
 #include <filesystem>
 
+#include "platform/FileError.h"
 #include "platform/IniFile.h"
 #include "platform/OsServices.h"
 #include "tests/platform/windows/Expected.h"
@@ -55,6 +57,23 @@ TEST_F(SettingsFileWindows, TheSettingIsWrittenAndReadBack) {
               "[Option]\r\nInputCharCountOneDayMessageDialogVisible=1\r\n\r\n");
     EXPECT_TRUE(
         IniFile(path_).ReadBool(u"option", u"inputcharcountonedaymessagedialogvisible", false));
+}
+
+// While the editor holds the file open for writing, the window cannot start from it.
+TEST_F(SettingsFileWindows, AFileAnotherProgramWritesCannotBeRead) {
+    TestSupport::WriteFile(NativePath(path_), "[Option]\r\n");
+    HANDLE writer = CreateFileW(reinterpret_cast<const wchar_t*>(path_.c_str()), GENERIC_WRITE,
+                                FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
+    ASSERT_NE(writer, INVALID_HANDLE_VALUE);
+    try {
+        IniFile ini(path_);
+        ADD_FAILURE() << "no error";
+    } catch (const FileError& error) {
+        EXPECT_EQ(error.Path(), NativePath(path_));
+        EXPECT_NE(std::string(error.what()).find("Kakisora3.ini\": "), std::string::npos)
+            << error.what();
+    }
+    CloseHandle(writer);
 }
 
 }  // namespace
