@@ -55,7 +55,9 @@ void PointerRouter::Drag(const PointerEvent& event) {
     if (event.Action == PointerAction::Release) {
         follow_ = nullptr;
     } else if (event.Action == PointerAction::Move) {
-        follow_({event.ScreenX - pressOnScreen_.X, event.ScreenY - pressOnScreen_.Y});
+        // A copy, since an event routed while the window moves may end the drag.
+        const DragFollower follow = follow_;
+        follow({event.ScreenX - pressOnScreen_.X, event.ScreenY - pressOnScreen_.Y});
     }
 }
 

@@ -14,7 +14,14 @@ namespace TestSupport {
 // OnProcessMessages (when set) as the pending messages, and keeps the errors it is given.
 class RecordingHost : public Platform::FormServices {
   public:
-    explicit RecordingHost(Platform::Form& form) { form.ReplaceServices(*this); }
+    explicit RecordingHost(Platform::Form& form) : form_(form) { form.ReplaceServices(*this); }
+
+    // Routes `event` into the form, its screen position taken from where the window is now.
+    void Route(Platform::PointerEvent event) {
+        event.ScreenX = Position.X + event.X;
+        event.ScreenY = Position.Y + event.Y;
+        form_.RoutePointer(event);
+    }
 
     void Invalidate() override { Log += "invalidate;"; }
     void Invalidate(const Platform::RectF&) override { Log += "invalidate part;"; }
@@ -44,6 +51,9 @@ class RecordingHost : public Platform::FormServices {
     Platform::PointF Position{355, 282};
     std::function<void()> OnProcessMessages;
     std::vector<std::string> Errors;
+
+  private:
+    Platform::Form& form_;
 };
 
 }  // namespace TestSupport

@@ -133,11 +133,7 @@ TEST(WindowPointer, Scenarios) {
         host.OnProcessMessages = [&] {
             host.Log += "button at " + std::to_string(int(form.ImageCloseButton->Position.Y)) + ";";
         };
-        for (PointerEvent event : row.events) {
-            event.ScreenX = host.Position.X + event.X;
-            event.ScreenY = host.Position.Y + event.Y;
-            form.RoutePointer(event);
-        }
+        for (const PointerEvent& event : row.events) host.Route(event);
         EXPECT_EQ(host.Log, row.log);
         EXPECT_EQ(form.ImageCloseButton->Position.Y, row.buttonY);
         EXPECT_EQ(form.CloseButtonMouseHover, row.hover);
