@@ -43,7 +43,8 @@ class ProgramPointer : public Program {
         return TestSupport::PathExists(file) ? TestSupport::ReadFile(file) : "";
     }
 
-    // A press at (300, 20) in the top band, moved by (100, 60) in steps and released.
+    // A press at (300, 20) in the top band, moved by (100, 60) in steps and released. The pause
+    // after the press lets a window manager take the drag over before the pointer moves.
     void DragsByThePointersDistance() {
         Open();
         const QRect before = x.Geometry(window.toULongLong());
@@ -52,7 +53,7 @@ class ProgramPointer : public Program {
             return QStringList{"mousemove", QString::number(grab.x() + dx),
                                QString::number(grab.y() + dy), "sleep", "0.1"};
         };
-        Pointer(to(0, 0) + QStringList{"mousedown", "1", "sleep", "0.2"} + to(10, 5) + to(60, 30) +
+        Pointer(to(0, 0) + QStringList{"mousedown", "1", "sleep", "0.5"} + to(10, 5) + to(60, 30) +
                 to(100, 60) + QStringList{"mouseup", "1"});
         const QRect expected = before.translated(100, 60);
         EXPECT_TRUE(Eventually([&] { return x.Geometry(window.toULongLong()) == expected; }))

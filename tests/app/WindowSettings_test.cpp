@@ -114,6 +114,7 @@ TEST_F(WindowSettings, MissingFolderIsReportedAndNothingCreated) {
     EXPECT_TRUE(form->Checked) << "the box keeps its new state";
     Click();
     EXPECT_FALSE(form->Checked);
+    EXPECT_EQ(host->Log, "invalidate;error;invalidate;error;");
     ASSERT_EQ(host->Errors.size(), 2u);
     EXPECT_NE(host->Errors[0].find(file), std::string::npos) << host->Errors[0];
     EXPECT_NE(host->Errors[0].find("No such file or directory"), std::string::npos);
