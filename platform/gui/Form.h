@@ -46,7 +46,7 @@ class Form {
     // the form moves it itself.
     void StartDrag();
     // Puts `services` in the place of the Qt host for everything the form asks of the window
-    // system; they must outlive the form.
+    // system. The form calls them for the events it handles, never while it is destroyed.
     void ReplaceServices(FormServices& services) { services_ = &services; }
 
     int ClientWidth() const { return layout_.ClientWidth; }

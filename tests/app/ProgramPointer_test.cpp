@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 
 #include "tests/app/ProgramFixture.h"
 
@@ -46,7 +47,7 @@ class ProgramPointer : public Program {
     // A press at (300, 20) in the top band, moved by (100, 60) in steps and released. The pause
     // after the press lets a window manager take the drag over before the pointer moves.
     void DragsByThePointersDistance() {
-        Open();
+        ASSERT_NO_FATAL_FAILURE(Open());
         const QRect before = x.Geometry(window.toULongLong());
         const QPoint grab = before.topLeft() + QPoint(300, 20);
         auto to = [&](int dx, int dy) {
@@ -79,7 +80,7 @@ bool CheckMarkShown(const QImage& image) {
 }
 
 TEST_F(ProgramPointer, HoverMarkAndCheckBoxAnswerThePointer) {
-    Open();
+    ASSERT_NO_FATAL_FAILURE(Open());
     Pointer({"at", "460", "400"});
     EXPECT_TRUE(ScreenShows(HoverMarkShown));
     Pointer({"at", "300", "200"});
