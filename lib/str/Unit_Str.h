@@ -1,7 +1,9 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace Unit_Str {
 
@@ -23,5 +25,78 @@ int32_t SafeStrToInt(const std::u16string& Text, int32_t Default);
 
 // `Count` copies of `Text`; empty for a `Count` of 0 or less.
 std::u16string RepeatStr(const std::u16string& Text, int32_t Count);
+
+// Conversion lists. Character i of a list pairs with character i of its partner, except
+// HankakuVoicedKana, whose pair at positions 2i and 2i+1 (from 0) pairs with character i of
+// ZenkakuVoicedKana.
+constexpr std::u16string_view HankakuVoicedKana =
+    u"ｶﾞｷﾞｸﾞｹﾞｺﾞｻﾞｼﾞｽﾞｾﾞｿﾞﾀﾞﾁﾞﾂﾞﾃﾞﾄﾞﾊﾞﾋﾞﾌﾞﾍﾞﾎﾞﾊﾟﾋﾟﾌﾟﾍﾟﾎﾟｳﾞ";
+constexpr std::u16string_view ZenkakuVoicedKana =
+    u"ガギグゲゴザジズゼゾダヂヅデドバビブベボパピプペポヴ";
+constexpr std::u16string_view HankakuKana =
+    u"ｱｲｳｴｵｶｷｸｹｺｻｼｽｾｿﾀﾁﾂﾃﾄﾅﾆﾇﾈﾉﾊﾋﾌﾍﾎﾏﾐﾑﾒﾓﾔﾕﾖﾗﾘﾙﾚﾛﾜｦﾝｧｨｩｪｫｯｬｭｮ";
+constexpr std::u16string_view ZenkakuKana =
+    u"アイウエオカキクケコサシスセソタチツテトナニヌネノハヒフ"
+    u"ヘホマミムメモヤユヨラリルレロワヲンァィゥェォッャュョ";
+constexpr std::u16string_view KatakanaLetters =
+    u"アイウエオカキクケコサシスセソタチツテトナニヌネノハヒフヘホマミムメモヤユヨラリルレ"
+    u"ロワヰヱヲンヴガギグゲゴザジズゼゾダヂヅデドバビブベボパピプペポァィゥェォャュョッヮ";
+constexpr std::u16string_view HiraganaLetters =
+    u"あいうえおかきくけこさしすせそたちつてとなにぬねのはひふへほまみむめもやゆよらりるれ"
+    u"ろわゐゑをんゔがぎぐげござじずぜぞだぢづでどばびぶべぼぱぴぷぺぽぁぃぅぇぉゃゅょっゎ";
+constexpr std::u16string_view HankakuDigits = u"0123456789";
+constexpr std::u16string_view ZenkakuDigits = u"０１２３４５６７８９";
+// Acute accent, diaeresis, hyphen U+2010 and reverse solidus pair with themselves.
+constexpr std::u16string_view HankakuSymbols =
+    u"､｡,.･:;?!\uFF9E\uFF9F\u00B4`\u00A8^_ｰ\u2010/~|\"()[]{}｢｣+-=<>\\$%#&*@'";
+constexpr std::u16string_view ZenkakuSymbols =
+    u"、。，．・：；？！゛゜\u00B4｀\u00A8＾＿ー\u2010／\uFF5E｜＂（）［］｛｝「」＋－＝＜＞\\＄％"
+    u"＃＆＊＠＇";
+constexpr std::u16string_view HankakuUpper = u"ABCDEFGHIJKLMNOPQRSTUVWXYZ";
+constexpr std::u16string_view ZenkakuUpper =
+    u"ＡＢＣＤＥＦＧＨＩＪＫＬＭＮＯＰＱＲＳＴＵＶＷＸＹＺ";
+constexpr std::u16string_view HankakuLower = u"abcdefghijklmnopqrstuvwxyz";
+constexpr std::u16string_view ZenkakuLower =
+    u"ａｂｃｄｅｆｇｈｉｊｋｌｍｎｏｐｑｒｓｔｕｖｗｘｙｚ";
+
+// Numeral tables. KanjiNumDigits is indexed by the digit like KanjiDigits; 0 and 1 are empty,
+// because those digits are written by leaving them out or by the bare unit. Index i of
+// KanjiGroupUnits stands for 10 to the power 4i.
+constexpr std::array<std::u16string_view, 10> KanjiDigits = {u"〇", u"一", u"二", u"三", u"四",
+                                                             u"五", u"六", u"七", u"八", u"九"};
+constexpr std::array<std::u16string_view, 10> KanjiNumDigits = {u"",   u"",   u"二", u"三", u"四",
+                                                                u"五", u"六", u"七", u"八", u"九"};
+constexpr std::array<std::u16string_view, 4> KanjiPlaceUnits = {u"", u"十", u"百", u"千"};
+constexpr std::array<std::u16string_view, 18> KanjiGroupUnits = {
+    u"",   u"万", u"億", u"兆", u"京",     u"垓",     u"杼",     u"穣",       u"溝",
+    u"澗", u"正", u"載", u"極", u"恒河沙", u"阿僧祇", u"那由他", u"不可思議", u"無量大数"};
+
+// Every occurrence of `OldText`, taken left to right without overlaps, replaced by `NewText`;
+// text put in is not searched again. An empty `OldText` leaves `S` unchanged.
+std::u16string ReplaceAllStr(std::u16string_view S, std::u16string_view OldText,
+                             std::u16string_view NewText);
+
+// Replaces character i of `FromChars` by character i of `ToChars`, one position after the other,
+// so a character put in by an earlier position is changed again by a later one ("abc" with "ab"
+// to "ba" gives "aac"). Positions of `FromChars` beyond the end of `ToChars` change nothing.
+std::u16string ReplaceChars(std::u16string_view S, std::u16string_view FromChars,
+                            std::u16string_view ToChars);
+
+// Half-width katakana to full width; a sound mark behind a letter without a voiced form stays.
+std::u16string HankakuKanaToZenkaku(std::u16string_view S);
+// Full-width katakana to half width; ヰ, ヱ, ヮ, ヵ and ヶ stay.
+std::u16string ZenkakuKanaToHankaku(std::u16string_view S);
+
+// Mode 0 to full width, 1 to half width, 2 katakana to hiragana, 3 hiragana to katakana, 4 to
+// upper case, 5 to lower case; any other mode leaves `S` unchanged.
+std::u16string ConvertCharWidth(std::u16string_view S, uint8_t Mode);
+
+// Full-width digits, with "－" (U+FF0D) for a minus sign: ２０２６.
+std::u16string IntToZenkakuStr(int32_t Value);
+// Kanji digit by digit, zeros included, with "－" for a minus sign: 二〇二六.
+std::u16string IntToKanjiDigitStr(int32_t Value);
+// Positional kanji numerals: 二千二十六, 一万千; 0 gives an empty text. A negative value is "－"
+// followed by the numerals of its magnitude (-5 gives －五), the sign the other two take.
+std::u16string IntToKanjiNumStr(int32_t Value);
 
 }  // namespace Unit_Str

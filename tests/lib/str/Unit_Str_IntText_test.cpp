@@ -51,12 +51,9 @@ TEST(FormatIntStr, Table) {
 // front of the digits, and the digits are padded and grouped as the magnitude would be.
 TEST(FormatIntStr, NegativeValuesKeepTheSignInFront) {
     const FormatRow rows[] = {
-        {-1234, 0, true, false, u"-1,234"},
-        {INT32_MIN, 0, true, false, u"-2,147,483,648"},
-        {-5, 4, false, true, u"-005"},
-        {-5, 4, false, false, u"  -5"},
-        {-5, 5, true, true, u"-0 005"},
-        {-1234, 8, true, true, u"-0,001,234"},
+        {-1234, 0, true, false, u"-1,234"}, {INT32_MIN, 0, true, false, u"-2,147,483,648"},
+        {-5, 4, false, true, u"-005"},      {-5, 4, false, false, u"  -5"},
+        {-5, 5, true, true, u"-0 005"},     {-1234, 8, true, true, u"-0,001,234"},
         {-12, 5, true, false, u"   -12"},
     };
     for (const FormatRow& r : rows) {
@@ -99,24 +96,12 @@ TEST(SafeStrToInt, Table) {
         std::u16string text;
         int32_t expected;
     } rows[] = {
-        {u"123", 123},
-        {u"  42", 42},
-        {u"42 ", d},
-        {u"", d},
-        {u"12a", d},
-        {u"-5", -5},
-        {u"$FF", 255},
-        {u"$FFFFFFFF", -1},
-        {u"2147483647", 2147483647},
-        {u"2147483648", d},
-        {u"00000000042", 0},
-        {u"-2147483648", 0},
-        {u"0x1f", 31},
-        {u"X10", 16},
-        {u"$", d},
-        {u"$100000000", d},
-        {u"+7", 7},
-        {u"-", d},
+        {u"123", 123},      {u"  42", 42},       {u"42 ", d},
+        {u"", d},           {u"12a", d},         {u"-5", -5},
+        {u"$FF", 255},      {u"$FFFFFFFF", -1},  {u"2147483647", 2147483647},
+        {u"2147483648", d}, {u"00000000042", 0}, {u"-2147483648", 0},
+        {u"0x1f", 31},      {u"X10", 16},        {u"$", d},
+        {u"$100000000", d}, {u"+7", 7},          {u"-", d},
         {u"\uFF11", d},  // full-width digits are not digits here
     };
     for (const auto& r : rows) {

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QByteArray>
+#include <QIcon>
+
+// The program's pictures and its icon font, compiled into the program file. Register() makes
+// them readable under ":/mojitally/".
+namespace Assets {
+
+void Register();
+QByteArray IconFont();
+QIcon ProgramIcon();
+
+}  // namespace Assets

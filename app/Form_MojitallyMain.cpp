@@ -1,0 +1,180 @@
+#include "app/Form_MojitallyMain.h"
+
+#include <array>
+
+#include "app/Form_MojitallyMain_Layout.h"
+#include "lib/str/Unit_Str.h"
+#include "lib/types/Unit_Type.h"
+#include "platform/OsServices.h"
+
+namespace Form_MojitallyMain {
+
+using namespace Platform;
+
+TFormMojitallyMain* FormMojitallyMain = nullptr;
+
+void InitializeModule() {}
+void FinalizeModule() {}
+
+namespace {
+
+constexpr Color Navy = 0xFF182040;
+constexpr Color PaperWhite = 0xFFFFFFF9;
+constexpr char16_t SettingsSection[] = u"Option";
+constexpr char16_t SettingsKey[] = u"InputCharCountOneDayMessageDialogVisible";
+constexpr char16_t CheckMark[] = u"\uE8FB";
+constexpr float CloseButtonPressDepth = 8;
+constexpr float DragBandBottom = 50;
+constexpr int CloseDelayMilliseconds = 200;
+
+using Entry = HandlerEntry<TFormMojitallyMain>;
+using T = TFormMojitallyMain;
+
+constexpr std::array<Entry, 11> Handlers{{
+    {"FormCreate", &T::FormCreate},
+    {"FormDestroy", &T::FormDestroy},
+    {"FormPaint", &T::FormPaint},
+    {"FormMouseDown", &T::FormMouseDown},
+    {"FormMouseMove", &T::FormMouseMove},
+    {"ImageCheckDontShowMessagePaint", &T::ImageCheckDontShowMessagePaint},
+    {"ImageCheckDontShowMessageClick", &T::ImageCheckDontShowMessageClick},
+    {"ImageCloseButtonMouseDown", &T::ImageCloseButtonMouseDown},
+    {"ImageCloseButtonMouseMove", &T::ImageCloseButtonMouseMove},
+    {"ImageCloseButtonMouseUp", &T::ImageCloseButtonMouseUp},
+    {"ImageCloseButtonPaint", &T::ImageCloseButtonPaint},
+}};
+
+void FillText(Canvas& canvas, const RectF& rect, const std::u16string& text, TextAlign horizontal,
+              TextAlign vertical) {
+    canvas.FillText(rect, text, WordWrap::Off, 1, TextDirection::LeftToRight, horizontal, vertical);
+}
+
+}  // namespace
+
+TFormMojitallyMain::TFormMojitallyMain(const FormLayout& layout)
+    : Form(layout, MethodTable<TFormMojitallyMain>(this, Handlers)),
+      SkAnimatedImage(&AnimatedImageNamed("SkAnimatedImage")),
+      ImageCloseButton(&ControlNamed("ImageCloseButton")),
+      ImageCheckDontShowMessage(&ControlNamed("ImageCheckDontShowMessage")) {
+    Create();
+}
+
+TFormMojitallyMain::TFormMojitallyMain() : TFormMojitallyMain(MainLayout()) {}
+
+TFormMojitallyMain::~TFormMojitallyMain() {
+    Destroy();
+}
+
+void TFormMojitallyMain::FormCreate() {
+    InputCharCount = Unit_Str::SafeStrToInt(CommandLineArg(1), 0);
+    IniFileName = HomePath() + PathDelimiter + u"Kakisora3" + PathDelimiter + u"Kakisora3.ini";
+    IniFile = std::make_unique<Platform::IniFile>(IniFileName);
+    Checked = IniFile->ReadBool(SettingsSection, SettingsKey, false);
+}
+
+void TFormMojitallyMain::FormDestroy() {
+    IniFile.reset();
+}
+
+void TFormMojitallyMain::FormPaint(Canvas& canvas, const RectF& ARect) {
+    RectF R = ARect;
+    canvas.SetFillColor(Navy);
+    canvas.FillRect(R, 1);
+    R = Inset(R, 4);
+    canvas.SetFillColor(PaperWhite);
+    canvas.FillRect(R, 1);
+    canvas.SetFontFamily(u"游ゴシック");
+    canvas.SetFontSize(30);
+    canvas.SetFillColor(Navy);
+    const std::u16string N = Unit_Str::FormatIntStr(InputCharCount, 0, true, false);
+    const std::u16string message = u"今日は " + N + u"文字 入力しました。";
+    const float W = canvas.TextWidth(message);
+    R.Left = static_cast<float>((static_cast<double>(ARect.Width()) - W) / 2);
+    R.Top = 40;
+    R.Right = static_cast<float>(ClientWidth());
+    R.Bottom = static_cast<float>(ClientHeight());
+    FillText(canvas, R, message, TextAlign::Leading, TextAlign::Leading);
+}
+
+void TFormMojitallyMain::ImageCheckDontShowMessagePaint(Canvas& canvas, const RectF& ARect) {
+    RectF R = ARect;
+    R.Right = R.Left + R.Height();
+    R = Inset(R, 8);
+    canvas.SetFillColor(Navy);
+    canvas.FillRect(R, 1);
+    if (Checked) {
+        canvas.SetFontFamily(Unit_Type::IconFontName);
+        canvas.SetFontSize(R.Height());
+        canvas.SetFillColor(PaperWhite);
+        FillText(canvas, R, CheckMark, TextAlign::Leading, TextAlign::Leading);
+    } else {
+        R = Inset(R, 1.5f);
+        canvas.SetFillColor(PaperWhite);
+        canvas.FillRect(R, 1);
+    }
+    R = ARect;
+    R.Left += R.Height();
+    canvas.SetFontSize(16);
+    canvas.SetFontFamily(u"Yu Gothic UI");
+    canvas.SetFillColor(Navy);
+    FillText(canvas, R, u"次回から表示しない", TextAlign::Leading, TextAlign::Center);
+}
+
+void TFormMojitallyMain::ImageCloseButtonPaint(Canvas& canvas, const RectF& ARect) {
+    RectF R = ARect;
+    canvas.SetFillColor(Navy);
+    canvas.FillRect(R, 1);
+    canvas.SetFillColor(PaperWhite);
+    canvas.SetFontSize(18);
+    canvas.SetFontFamily(u"Yu Gothic UI");
+    FillText(canvas, R, u"閉じる", TextAlign::Center, TextAlign::Center);
+    if (CloseButtonMouseHover) {
+        R.Right = R.Left + 20;
+        R.Bottom = R.Top + 20;
+        R = Inset(R, 4);
+        canvas.SetFillColor(PaperWhite);
+        canvas.FillRect(R, 1);
+    }
+}
+
+void TFormMojitallyMain::FormMouseDown(const MouseArgs& args) {
+    if (args.Y <= DragBandBottom) StartDrag();
+}
+
+void TFormMojitallyMain::FormMouseMove(const MouseArgs&) {
+    if (!CloseButtonMouseHover) return;
+    CloseButtonMouseHover = false;
+    Invalidate();
+}
+
+void TFormMojitallyMain::ImageCloseButtonMouseMove(const MouseArgs&) {
+    if (CloseButtonMouseHover) return;
+    CloseButtonMouseHover = true;
+    Invalidate();
+}
+
+void TFormMojitallyMain::ImageCloseButtonMouseDown(const MouseArgs&) {
+    ImageCloseButton->Position.Y += CloseButtonPressDepth;
+    Invalidate();
+}
+
+void TFormMojitallyMain::ImageCloseButtonMouseUp(const MouseArgs&) {
+    ImageCloseButton->Position.Y -= CloseButtonPressDepth;
+    Invalidate();
+    ProcessMessages();
+    SleepMilliseconds(CloseDelayMilliseconds);
+    Close();
+}
+
+void TFormMojitallyMain::ImageCheckDontShowMessageClick() {
+    Checked = !Checked;
+    Invalidate();
+    if (Checked) {
+        IniFile->WriteBool(SettingsSection, SettingsKey, true);
+    } else {
+        IniFile->DeleteKey(SettingsSection, SettingsKey);
+    }
+    IniFile->UpdateFile();
+}
+
+}  // namespace Form_MojitallyMain

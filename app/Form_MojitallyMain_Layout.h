@@ -1,0 +1,11 @@
+#pragma once
+
+#include "platform/gui/FormLayout.h"
+
+namespace Form_MojitallyMain {
+
+// The congratulation window as declared data: its properties, its three controls and the names
+// of the handlers bound to their events.
+const Platform::FormLayout& MainLayout();
+
+}  // namespace Form_MojitallyMain

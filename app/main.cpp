@@ -1,0 +1,58 @@
+#include <QApplication>
+#include <clocale>
+#include <exception>
+
+#include "app/Assets.h"
+#include "app/Form_MojitallyMain.h"
+#include "lib/Modules.h"
+#include "platform/OsServices.h"
+#include "platform/gui/ErrorReport.h"
+#include "platform/gui/FontSubstitutes.h"
+
+namespace {
+
+std::vector<Modules::Module> ProgramModules() {
+    std::vector<Modules::Module> modules = Modules::LibraryModules();
+    modules.push_back({"Form_MojitallyMain", Form_MojitallyMain::InitializeModule,
+                       Form_MojitallyMain::FinalizeModule});
+    return modules;
+}
+
+int RunWindow() {
+    using Form_MojitallyMain::FormMojitallyMain;
+    Form_MojitallyMain::TFormMojitallyMain form;
+    FormMojitallyMain = &form;
+    form.Show();
+    const int status = QApplication::exec();
+    FormMojitallyMain = nullptr;
+    return status;
+}
+
+int Run(int& argc, char** argv) {
+    Modules::Running modules(ProgramModules());
+    QApplication application(argc, argv);
+    QApplication::setApplicationName("Mojitally");
+    // Errors that stop start-up are reported while the application can still show them.
+    try {
+        Assets::Register();
+        Platform::InstallFontSubstitutes(Assets::IconFont());
+        QApplication::setWindowIcon(Assets::ProgramIcon());
+        return RunWindow();
+    } catch (const std::exception& error) {
+        Platform::ReportError(error);
+        return 1;
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::setlocale(LC_ALL, "");
+    Platform::SetCommandLine(argc, argv);
+    try {
+        return Run(argc, argv);
+    } catch (const std::exception& error) {
+        Platform::ReportError(error);
+        return 1;
+    }
+}

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QByteArray>
+
+namespace Platform {
+
+// Makes the Windows font names the window asks for resolve to fonts of this system: the
+// Japanese UI fonts to an installed Japanese Gothic, the icon fonts to the icon font given as
+// bytes. Throws std::runtime_error when the icon font cannot be loaded. Needs the application
+// object.
+void InstallFontSubstitutes(const QByteArray& iconFont);
+
+}  // namespace Platform

@@ -1,0 +1,34 @@
+#!/usr/bin/env bash
+# Builds the program and runs it with the given count (12345 when none is given). Without a
+# usable display it runs under Xvfb, saves a screenshot of the window and prints its path.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+scripts/deps.sh run
+
+build=build/release
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DMOJITALLY_TESTS=OFF >/dev/null
+cmake --build "$build" --target mojitally
+program="$PWD/$build/app/mojitally"
+count="${1:-12345}"
+
+if [ -n "${DISPLAY:-}" ] && xdpyinfo >/dev/null 2>&1; then
+  exec "$program" "$count"
+fi
+
+work=$(mktemp -d)
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
+server=$!
+trap 'kill "$server" 2>/dev/null || true' EXIT
+for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+export DISPLAY=":$(cat "$work/display")"
+
+"$program" "$count" &
+program_pid=$!
+window=$(timeout 30 xdotool search --sync --onlyvisible --name '^FormMain$' | head -1)
+sleep 2  # let the animation play a little
+screenshot="$PWD/$build/screenshot.png"
+import -window "$window" "$screenshot"
+kill "$program_pid" 2>/dev/null || true
+wait "$program_pid" 2>/dev/null || true
+echo "No display: ran under Xvfb; screenshot of the window: $screenshot"

@@ -1,0 +1,105 @@
+#include <gtest/gtest.h>
+
+#include <QElapsedTimer>
+#include <QThread>
+#include <filesystem>
+
+#include "tests/app/XServer.h"
+#include "tests/support/TempDir.h"
+
+namespace {
+
+using TestSupport::TempDir;
+using TestSupport::XServer;
+
+const QRgb Navy = 0xFF182040;
+const QRgb PaperWhite = 0xFFFFFFF9;
+const QRect Animation(112, 93, 350, 235);
+
+// The real program on an X server of its own, with a home of its own.
+class Program : public testing::Test {
+  protected:
+    void Start(const QStringList& arguments, bool dialogs = true) {
+        QProcessEnvironment environment = x.Environment();
+        environment.insert("XDG_CONFIG_HOME", QString::fromStdString(home.Path()));
+        if (!dialogs) environment.insert("MOJITALLY_NO_ERROR_DIALOG", "1");
+        if (environment.contains("ASAN_OPTIONS")) {
+            environment.insert("ASAN_OPTIONS", environment.value("ASAN_OPTIONS") +
+                                                   ":suppressions=" MOJITALLY_ASAN_SUPPRESSIONS);
+        }
+        program.setProcessEnvironment(environment);
+        program.start(MOJITALLY_PROGRAM, arguments);
+        ASSERT_TRUE(program.waitForStarted());
+    }
+
+    ~Program() override {
+        if (program.state() != QProcess::NotRunning) {
+            program.kill();
+            program.waitForFinished();
+        }
+    }
+
+    XServer x;
+    TempDir home;
+    QProcess program;
+};
+
+QRect Differences(const QImage& a, const QImage& b) {
+    QRect changed;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            if (a.pixel(x, y) != b.pixel(x, y)) changed |= QRect(x, y, 1, 1);
+        }
+    }
+    return changed;
+}
+
+TEST_F(Program, ShowsItsCentredWindowPlaysAndClosesOnTheButton) {
+    Start({"12345"});
+    const qulonglong window = x.WaitForWindow("FormMain");
+    ASSERT_NE(window, 0u) << program.readAllStandardError().toStdString();
+    EXPECT_EQ(x.Geometry(window), QRect((1280 - 570) / 2, (1024 - 460) / 2, 570, 460));
+    // Flags 2 (decorations given), decorations 0 (none).
+    EXPECT_TRUE(x.Run("xprop", {"-id", QString::number(window), "_MOTIF_WM_HINTS"})
+                    .contains("= 0x2, 0x1, 0x0,"));
+    EXPECT_TRUE(x.Run("xprop", {"-id", QString::number(window), "_NET_WM_ICON"})
+                    .contains("Icon (16 x 16)"));
+
+    QThread::msleep(300);
+    const QImage first = x.Screenshot(window);
+    QThread::msleep(1000);
+    const QImage second = x.Screenshot(window);
+    ASSERT_EQ(first.size(), QSize(570, 460));
+    for (auto [px, py, colour] : {std::tuple{0, 0, Navy},
+                                  {10, 10, PaperWhite},
+                                  {460, 380, Navy},
+                                  {64, 400, PaperWhite},
+                                  {56, 392, Navy}}) {
+        SCOPED_TRACE(testing::Message() << px << "," << py);
+        EXPECT_EQ(first.pixel(px, py), colour);
+    }
+    const QRect changed = Differences(first, second);
+    EXPECT_FALSE(changed.isEmpty()) << "the animation stands still";
+    EXPECT_TRUE(Animation.contains(changed)) << "changes outside the animation";
+
+    x.Run("xdotool",
+          {"mousemove", "--window", QString::number(window), "460", "400", "click", "1"});
+    ASSERT_TRUE(program.waitForFinished(10000));
+    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(program.exitCode(), 0) << program.readAllStandardError().toStdString();
+    EXPECT_TRUE(std::filesystem::is_empty(home.Path())) << "settings were written";
+}
+
+TEST_F(Program, UnreadableSettingsStopStartUp) {
+    std::filesystem::create_directories(home / "Kakisora3/Kakisora3.ini");
+    Start({"12345"}, false);
+    bool windowSeen = false;
+    while (!program.waitForFinished(20)) {
+        windowSeen = windowSeen || x.HasWindow("FormMain");
+    }
+    EXPECT_FALSE(windowSeen);
+    EXPECT_NE(program.exitCode(), 0);
+    EXPECT_NE(program.readAllStandardError().indexOf("Kakisora3.ini"), -1);
+}
+
+}  // namespace

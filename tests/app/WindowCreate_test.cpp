@@ -1,0 +1,78 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "app/Form_MojitallyMain.h"
+#include "app/Form_MojitallyMain_Layout.h"
+#include "platform/OsServices.h"
+#include "tests/support/TempDir.h"
+
+namespace {
+
+using Form_MojitallyMain::MainLayout;
+using Form_MojitallyMain::TFormMojitallyMain;
+
+// The command line as the program would have been given it, restored afterwards.
+class CommandLine {
+  public:
+    explicit CommandLine(std::vector<const char*> arguments) {
+        Platform::SetCommandLine(int(arguments.size()), arguments.data());
+    }
+    ~CommandLine() {
+        const char* program = "test_window";
+        Platform::SetCommandLine(1, &program);
+    }
+};
+
+TEST(WindowCreate, UnknownHandlerNamesStopCreation) {
+    struct Row {
+        const char* name;
+        void (*change)(Platform::FormLayout&);
+        std::string handler;
+    };
+    const Row rows[] = {
+        {"form event", [](auto& l) { l.OnPaint = "FormPaints"; }, "FormPaints"},
+        {"control event", [](auto& l) { l.Controls[1].OnMouseUp = "Close"; }, "Close"},
+        {"handler of another kind",
+         [](auto& l) { l.Controls[2].OnClick = "ImageCloseButtonPaint"; }, "ImageCloseButtonPaint"},
+    };
+    TestSupport::TempHome home;
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        Platform::FormLayout layout = MainLayout();
+        row.change(layout);
+        try {
+            TFormMojitallyMain form(layout);
+            ADD_FAILURE() << "no error";
+        } catch (const Platform::UnknownHandlerError& error) {
+            EXPECT_EQ(error.Name(), row.handler);
+            EXPECT_NE(std::string(error.what()).find(row.handler), std::string::npos);
+        }
+    }
+}
+
+TEST(WindowCreate, ReadsCountAndSettingsAndReleasesThem) {
+    TestSupport::TempHome home;
+    std::filesystem::create_directories(home.Dir() / "Kakisora3");
+    TestSupport::WriteFile(home.Dir() / "Kakisora3/Kakisora3.ini",
+                           "[Option]\r\nInputCharCountOneDayMessageDialogVisible=1\r\n");
+    CommandLine arguments({"mojitally", "12345", "ignored"});
+    TFormMojitallyMain form;
+    EXPECT_EQ(form.InputCharCount, 12345);
+    EXPECT_EQ(form.IniFileName, home.Dir().Path16() + u"/Kakisora3/Kakisora3.ini");
+    EXPECT_TRUE(form.Checked);
+    EXPECT_FALSE(form.CloseButtonMouseHover);
+    form.Destroy();
+    EXPECT_EQ(form.IniFile, nullptr);
+}
+
+TEST(WindowCreate, MissingArgumentAndSettingsGiveDefaults) {
+    TestSupport::TempHome home;
+    CommandLine arguments({"mojitally"});
+    TFormMojitallyMain form;
+    EXPECT_EQ(form.InputCharCount, 0);
+    EXPECT_FALSE(form.Checked);
+    EXPECT_TRUE(std::filesystem::is_empty(home.Path()));
+}
+
+}  // namespace

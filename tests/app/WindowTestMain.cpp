@@ -1,0 +1,25 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <clocale>
+#include <cstdlib>
+
+#include "app/Assets.h"
+#include "lib/Modules.h"
+#include "platform/OsServices.h"
+#include "platform/gui/FontSubstitutes.h"
+
+// The window's tests run with the modules started, as the program does, and an application on
+// the offscreen platform unless the caller chose another.
+int main(int argc, char** argv) {
+    std::setlocale(LC_ALL, "");
+    testing::InitGoogleTest(&argc, argv);
+    const char* program = argv[0];
+    Platform::SetCommandLine(1, &program);
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    Modules::Running modules(Modules::LibraryModules());
+    QApplication application(argc, argv);
+    Assets::Register();
+    Platform::InstallFontSubstitutes(Assets::IconFont());
+    return RUN_ALL_TESTS();
+}

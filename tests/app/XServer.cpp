@@ -1,0 +1,67 @@
+#include "tests/app/XServer.h"
+
+#include <QRegularExpression>
+#include <stdexcept>
+
+namespace TestSupport {
+
+XServer::XServer() {
+    server_.start("Xvfb", {"-displayfd", "1", "-screen", "0", "1280x1024x24", "-nolisten", "tcp"});
+    while (!server_.canReadLine()) {
+        if (!server_.waitForReadyRead(20000)) throw std::runtime_error("Xvfb did not start");
+    }
+    display_ = ":" + QString::fromLatin1(server_.readLine()).trimmed();
+}
+
+XServer::~XServer() {
+    server_.terminate();
+    server_.waitForFinished(5000);
+}
+
+QProcessEnvironment XServer::Environment() const {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("DISPLAY", display_);
+    environment.remove("QT_QPA_PLATFORM");
+    return environment;
+}
+
+QString XServer::Run(const QString& program, const QStringList& arguments, int timeoutMs) const {
+    QProcess tool;
+    tool.setProcessEnvironment(Environment());
+    tool.start(program, arguments);
+    if (!tool.waitForFinished(timeoutMs)) tool.kill();
+    return QString::fromLocal8Bit(tool.readAllStandardOutput());
+}
+
+qulonglong XServer::WaitForWindow(const QString& title) const {
+    const QString found =
+        Run("xdotool", {"search", "--sync", "--onlyvisible", "--name", "^" + title + "$"});
+    return found.split('\n').first().toULongLong();
+}
+
+bool XServer::HasWindow(const QString& title) const {
+    return !Run("xdotool", {"search", "--onlyvisible", "--name", "^" + title + "$"})
+                .trimmed()
+                .isEmpty();
+}
+
+QRect XServer::Geometry(qulonglong window) const {
+    const QString info = Run("xwininfo", {"-id", QString::number(window)});
+    auto field = [&](const char* name) {
+        const QRegularExpression pattern(QString(name) + ":\\s+(-?\\d+)");
+        return pattern.match(info).captured(1).toInt();
+    };
+    return QRect(field("Absolute upper-left X"), field("Absolute upper-left Y"), field("Width"),
+                 field("Height"));
+}
+
+QImage XServer::Screenshot(qulonglong window) const {
+    QProcess import;
+    import.setProcessEnvironment(Environment());
+    import.start("import", {"-window", QString::number(window), "png:-"});
+    import.waitForFinished(20000);
+    return QImage::fromData(import.readAllStandardOutput(), "PNG")
+        .convertToFormat(QImage::Format_RGB32);
+}
+
+}  // namespace TestSupport

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QImage>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QRect>
+#include <QString>
+#include <QStringList>
+
+namespace TestSupport {
+
+// An Xvfb server of its own on a free display, stopped on destruction.
+class XServer {
+  public:
+    XServer();
+    ~XServer();
+    XServer(const XServer&) = delete;
+    XServer& operator=(const XServer&) = delete;
+
+    const QString& Display() const { return display_; }
+    // The environment with DISPLAY set to this server.
+    QProcessEnvironment Environment() const;
+
+    // Runs an X tool against this server and returns its standard output.
+    QString Run(const QString& program, const QStringList& arguments, int timeoutMs = 20000) const;
+    // The first visible window of that title, waiting for it; 0 when none came.
+    qulonglong WaitForWindow(const QString& title) const;
+    bool HasWindow(const QString& title) const;
+    // A window's position on the screen and its size.
+    QRect Geometry(qulonglong window) const;
+    QImage Screenshot(qulonglong window) const;
+
+  private:
+    QProcess server_;
+    QString display_;
+};
+
+}  // namespace TestSupport
