@@ -1,0 +1,223 @@
+// Thousands of random pointer sequences driven into the real window through its routing layer.
+// After every event the window must agree with a model of the pointer rules kept here.
+#include <gtest/gtest.h>
+
+#include <QWidget>
+#include <cstdio>
+#include <filesystem>
+#include <optional>
+#include <random>
+#include <sstream>
+
+#include "app/Form_MojitallyMain.h"
+#include "platform/IniFile.h"
+#include "platform/OsServices.h"
+#include "tests/support/TempDir.h"
+
+namespace {
+
+int sleeps = 0;
+int lastSleepMilliseconds = 0;
+
+}  // namespace
+
+// The storm closes the window over a thousand times; the pause before each close is recorded
+// instead of slept (the program is linked with --wrap for this symbol).
+extern "C" void __wrap__ZN8Platform17SleepMillisecondsEi(int milliseconds) {
+    ++sleeps;
+    lastSleepMilliseconds = milliseconds;
+}
+
+namespace {
+
+using namespace Platform;
+using Form_MojitallyMain::TFormMojitallyMain;
+
+constexpr int Sequences = 2000;
+// A step is one event, or the four of a double click.
+constexpr int MaxStepsPerSequence = 40;
+constexpr float PressDepth = 8;
+constexpr char16_t Section[] = u"Option";
+constexpr char16_t Key[] = u"InputCharCountOneDayMessageDialogVisible";
+
+enum class Region { Form, CloseButton, CheckBox };
+
+// What the pointer rules say the window's state is after the events so far.
+struct Model {
+    RectF homeButton;
+    RectF checkBox;
+    int pressesOnButton = 0;  // minus releases on it
+    bool hover = false;
+    bool checked = false;
+    std::optional<Region> clickCandidate;
+    bool closed = false;
+
+    RectF Button() const {
+        RectF button = homeButton;
+        button.Top += PressDepth * pressesOnButton;
+        button.Bottom += PressDepth * pressesOnButton;
+        return button;
+    }
+
+    Region At(float x, float y) const {
+        if (Button().Contains(x, y)) return Region::CloseButton;
+        if (checkBox.Contains(x, y)) return Region::CheckBox;
+        return Region::Form;
+    }
+
+    void Apply(const PointerEvent& event) {
+        const Region region = At(event.X, event.Y);
+        const bool primary = event.Button == MouseButton::Primary;
+        switch (event.Action) {
+            case PointerAction::Leave:
+                hover = false;
+                break;
+            case PointerAction::Move:
+                if (region != Region::CheckBox) hover = region == Region::CloseButton;
+                break;
+            case PointerAction::Press:
+                if (region == Region::CloseButton) ++pressesOnButton;
+                if (primary) {
+                    clickCandidate =
+                        event.SecondPressOfDoubleClick ? std::nullopt : std::optional(region);
+                }
+                break;
+            case PointerAction::Release:
+                if (region == Region::CloseButton) {
+                    --pressesOnButton;
+                    closed = true;
+                }
+                if (primary && region == Region::CheckBox && clickCandidate == region) {
+                    checked = !checked;
+                }
+                if (primary) clickCandidate.reset();
+                break;
+        }
+    }
+};
+
+// Pointer events on and around the edges of the window, the drag band and each control, wherever
+// they are at the moment.
+class EventMaker {
+  public:
+    explicit EventMaker(unsigned seed) : random_(seed) {}
+
+    std::vector<PointerEvent> Next(const Model& model) {
+        const RectF targets[] = {{0, 0, 570, 460}, {0, 0, 570, 50}, model.Button(), model.checkBox};
+        const RectF& target = targets[Pick(std::size(targets))];
+        const float x = Around(target.Left, target.Right);
+        const float y = Around(target.Top, target.Bottom);
+        const MouseButton pressed = Button();
+        const PointerEvent press{PointerAction::Press, pressed, x, y};
+        PointerEvent release = press, second = press;
+        release.Action = PointerAction::Release;
+        second.SecondPressOfDoubleClick = true;
+        switch (Pick(10)) {
+            case 0:
+                return {{PointerAction::Leave}};
+            case 1:
+                return {press, release, second, release};
+            case 2:
+                return {press, release};
+            case 3:
+                return {press};
+            case 4:
+            case 5:
+                return {release};
+            default:
+                return {{PointerAction::Move, pressed, x, y}};
+        }
+    }
+
+    int Pick(int count) { return std::uniform_int_distribution<int>(0, count - 1)(random_); }
+
+  private:
+    // On or beside an edge, inside, or anywhere around the window.
+    float Around(float low, float high) {
+        static constexpr float Offsets[] = {-8, -1, -0.5f, -0.01f, 0, 0.01f, 0.5f, 1, 7.99f, 8};
+        switch (Pick(4)) {
+            case 0:
+                return std::uniform_real_distribution<float>(low, high)(random_);
+            case 1:
+                return std::uniform_real_distribution<float>(-20, 600)(random_);
+            default:
+                return (Pick(2) ? low : high) + Offsets[Pick(std::size(Offsets))];
+        }
+    }
+
+    MouseButton Button() {
+        static constexpr MouseButton Buttons[] = {MouseButton::Primary, MouseButton::Primary,
+                                                  MouseButton::Secondary, MouseButton::Middle,
+                                                  MouseButton::Other};
+        return Buttons[Pick(std::size(Buttons))];
+    }
+
+    std::mt19937 random_;
+};
+
+std::string Describe(const PointerEvent& event) {
+    static const char* const Actions[] = {"press", "move", "release", "leave"};
+    std::ostringstream text;
+    text << Actions[int(event.Action)] << " button " << int(event.Button) << " at " << event.X
+         << "," << event.Y << (event.SecondPressOfDoubleClick ? " (double click)" : "");
+    return text.str();
+}
+
+// The settings file holds the key, with a true value, exactly when the box is ticked; before the
+// first click there is no file at all.
+std::string SettingsMismatch(const std::string& path, bool checked, bool clicked) {
+    if (!std::filesystem::exists(path)) return clicked ? "the settings file is gone" : "";
+    if (!clicked) return "a settings file appeared without a click";
+    IniFile settings(FromNativePath(path));
+    const bool ticked = settings.ReadBool(Section, Key, false);
+    const bool present = ticked || !settings.ReadBool(Section, Key, true);
+    return ticked == checked && present == checked ? "" : "the settings file disagrees";
+}
+
+std::string Mismatch(const TFormMojitallyMain& form, const Model& model, int closes) {
+    if (form.CloseButtonMouseHover != model.hover) return "hover flag";
+    if (form.ImageCloseButton->Position.Y != model.Button().Top) return "close button position";
+    if (form.Checked != model.checked) return "check box state";
+    if (form.Host().isVisible() == model.closed) return model.closed ? "not closed" : "closed";
+    if (sleeps != closes || (closes > 0 && lastSleepMilliseconds != 200)) return "pause";
+    return "";
+}
+
+TEST(PointerStorm, EveryEventKeepsTheWindowTrueToThePointerRules) {
+    TestSupport::TempHome home;
+    std::filesystem::create_directories(home.Dir() / "Kakisora3");
+    const std::string settings = home.Dir() / "Kakisora3/Kakisora3.ini";
+    const unsigned seed = std::random_device{}();
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    EventMaker maker(seed);
+    int events = 0, closes = 0, clicks = 0;
+    sleeps = 0;
+    for (int sequence = 0; sequence < Sequences; ++sequence) {
+        TFormMojitallyMain form;
+        form.Show();
+        Model model;
+        model.homeButton = form.ImageCloseButton->Bounds();
+        model.checkBox = form.ImageCheckDontShowMessage->Bounds();
+        model.checked = form.Checked;
+        ASSERT_EQ(model.homeButton.Top, 376);
+        const int steps = 1 + maker.Pick(MaxStepsPerSequence);
+        for (int step = 0; step < steps && !model.closed; ++step) {
+            for (const PointerEvent& event : maker.Next(model)) {
+                const bool checkedBefore = model.checked;
+                form.RoutePointer(event);
+                model.Apply(event);
+                ++events;
+                clicks += model.checked != checkedBefore;
+                closes += model.closed;
+                const std::string wrong = Mismatch(form, model, closes) +
+                                          SettingsMismatch(settings, form.Checked, clicks > 0);
+                ASSERT_EQ(wrong, "") << "sequence " << sequence << ", " << Describe(event);
+                if (model.closed) break;
+            }
+        }
+    }
+    std::printf("%d sequences: %d pointer events, %d clicks on the check box, %d closes\n",
+                Sequences, events, clicks, closes);
+}
+
+}  // namespace
