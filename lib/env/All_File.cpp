@@ -6,7 +6,11 @@
 namespace All_File {
 namespace {
 bool isWindows11 = false;
+
+std::u16string_view SeparatorsOf(PathRules rules) {
+    return rules == PathRules::Windows ? std::u16string_view(u"\\:") : std::u16string_view(u"/");
 }
+}  // namespace
 
 const bool& IsWindows11 = isWindows11;
 
@@ -20,5 +24,30 @@ void InitializeModule() {
 }
 
 void FinalizeModule() {}
+
+std::u16string FileNameOf(const std::u16string& Path, PathRules Rules) {
+    size_t last = Path.find_last_of(SeparatorsOf(Rules));
+    return last == std::u16string::npos ? Path : Path.substr(last + 1);
+}
+
+std::u16string FileTitleOf(const std::u16string& Path, PathRules Rules) {
+    std::u16string name = FileNameOf(Path, Rules);
+    size_t dot = name.rfind(u'.');
+    return dot == std::u16string::npos ? name : name.substr(0, dot);
+}
+
+std::u16string AppName() {
+    return FileTitleOf(Platform::ProgramFilePath());
+}
+
+std::u16string AppDataDir(bool Create) {
+    std::u16string dir = Platform::HomePath() + Platform::PathDelimiter + AppName();
+    if (Create && !Platform::DirectoryExists(dir)) Platform::ForceDirectories(dir);
+    return dir;
+}
+
+std::u16string AppDataPath(bool Create) {
+    return AppDataDir(Create) + Platform::PathDelimiter;
+}
 
 }  // namespace All_File

@@ -14,4 +14,33 @@ extern const bool& IsWindows11;
 // The icon font for a system that is or is not Windows 11.
 std::u16string IconFontNameFor(bool isWindows11);
 
+// How a path splits into folders and a file name.
+enum class PathRules {
+    // "\" separates folders and ":" ends a drive prefix; "/" is an ordinary character.
+    Windows,
+    // "/" separates folders; there is no drive prefix.
+    Posix,
+};
+
+#ifdef _WIN32
+inline constexpr PathRules HostPathRules = PathRules::Windows;
+#else
+inline constexpr PathRules HostPathRules = PathRules::Posix;
+#endif
+
+// Everything after the last separator, or `Path` itself when it has none.
+std::u16string FileNameOf(const std::u16string& Path, PathRules Rules = HostPathRules);
+// The file name without its last "." and what follows it.
+std::u16string FileTitleOf(const std::u16string& Path, PathRules Rules = HostPathRules);
+
+// The running program's file name without folder and extension.
+std::u16string AppName();
+
+// The program's per-user data folder: the home path joined with AppName(), no trailing
+// separator. With `Create` a missing folder is created with its parents, and a failure to create
+// it is ignored; without it the file system is not touched.
+std::u16string AppDataDir(bool Create);
+// AppDataDir(Create) with a trailing separator.
+std::u16string AppDataPath(bool Create);
+
 }  // namespace All_File

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 namespace Unit_Type {
@@ -10,6 +11,20 @@ void FinalizeModule();
 // Family name of the system icon font; set once while the modules start (by All_File) and only
 // read afterwards.
 extern const std::u16string& IconFontName;
+
+// A calendar date. No field is checked; a zero in any field marks the date as empty.
+struct RDate {
+    int32_t Year = 0;
+    int32_t Month = 0;
+    int32_t Day = 0;
+
+    // Negative fields do not make a date empty.
+    bool IsEmpty() const;
+    bool Equal(const RDate& Date) const;
+    // The date written with 年, 月 and 日, numbers in plain digits: 2026年2月3日.
+    std::u16string KanjiText() const;
+    void Init();
+};
 
 namespace detail {
 void SetIconFontName(std::u16string name);

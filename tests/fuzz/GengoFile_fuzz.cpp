@@ -1,0 +1,77 @@
+// The era file and the day numbers with any bytes and any date: no fault, one entry a line, and a
+// found era really contains the date.
+#include <stdlib.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include "lib/datetime/Unit_DateTime.h"
+#include "platform/OsServices.h"
+#include "platform/Utf8File.h"
+#include "tests/fuzz/FuzzInput.h"
+
+namespace {
+
+std::string home;
+
+void RemoveHome() {
+    std::error_code ignored;
+    std::filesystem::remove_all(home, ignored);
+}
+
+// The era file of this program in a home of its own, made once and removed at exit.
+const std::string& GengoPath() {
+    static const std::string path = [] {
+        home = (std::filesystem::temp_directory_path() / "mojitally-fuzz-XXXXXX").string();
+        if (!mkdtemp(home.data())) std::abort();
+        std::atexit(RemoveHome);
+        setenv("XDG_CONFIG_HOME", home.c_str(), 1);
+        std::filesystem::create_directory(home + "/fuzz_gengo_file");
+        return home + "/fuzz_gengo_file/Gengo.txt";
+    }();
+    return path;
+}
+
+size_t CountLines(const std::u16string& text) {
+    size_t lines = 0;
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == u'\n' ||
+            (text[i] == u'\r' && (i + 1 == text.size() || text[i + 1] != u'\n')))
+            ++lines;
+    }
+    return lines + (!text.empty() && text.back() != u'\n' && text.back() != u'\r');
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    using namespace Unit_DateTime;
+    FuzzInput input(data, size);
+    const RDate date{input.Take<int32_t>(), input.Take<int32_t>(), input.Take<int32_t>()};
+    ModifiedJulianDay(date);
+    const size_t used = std::min<size_t>(size, 12);
+    const std::string bytes(reinterpret_cast<const char*>(data) + used, size - used);
+    std::ofstream(GengoPath(), std::ios::binary | std::ios::trunc) << bytes;
+
+    FinalizeModule();
+    int32_t index = 0, year = 0;
+    try {
+        FindGengo(date, index, year);
+    } catch (const Platform::EncodingError&) {
+        if (!GengoInfos.empty()) std::abort();
+        return 0;
+    }
+    if (GengoInfos.size() !=
+        CountLines(Platform::ReadUtf8File(Platform::FromNativePath(GengoPath()))))
+        std::abort();
+    if (index >= 0) {
+        const RGengoInfo& era = GengoInfos[index];
+        const int32_t day = ModifiedJulianDay(date);
+        if (day < ModifiedJulianDay(era.StartDate()) || day > ModifiedJulianDay(era.EndDate()))
+            std::abort();
+        if (year != date.Year - era.StartYear + 1 || GengoCharOf(index) != era.GengoChar)
+            std::abort();
+    }
+    return 0;
+}
