@@ -40,11 +40,18 @@ bool SameName(std::u16string_view a, std::u16string_view b) {
     return std::ranges::equal(a, b, {}, FoldCase, FoldCase);
 }
 
-std::u16string Folded(std::u16string_view name) {
-    std::u16string folded(name);
-    std::ranges::transform(folded, folded.begin(), FoldCase);
-    return folded;
-}
+// Names that differ only in letter case hash alike.
+struct NameHash {
+    size_t operator()(std::u16string_view name) const {
+        size_t hash = 0;
+        for (char16_t c : name) hash = hash * 31 + FoldCase(c);
+        return hash;
+    }
+};
+
+struct NameEqual {
+    bool operator()(std::u16string_view a, std::u16string_view b) const { return SameName(a, b); }
+};
 
 // Lines end with CR LF, LF or CR alone. They are handed over one by one rather than collected,
 // since a file of many short lines would need many times its own size for the list.
@@ -123,15 +130,15 @@ void IniFile::Parse(std::u16string_view text) {
     sections_.clear();
     // Null before the first header and under a repeated one, where lines are ignored.
     Section* current = nullptr;
-    // Folded names of the sections met so far; looking each header up in the list instead would
-    // make a file of many sections take time growing with the square of their number.
-    std::unordered_set<std::u16string> seen;
+    // The sections met so far, as views into `text`; looking each header up in the list instead
+    // would make a file of many sections take time growing with the square of their number.
+    std::unordered_set<std::u16string_view, NameHash, NameEqual> seen;
     ForEachLine(text, [&](std::u16string_view line) {
         line = Trim(line);
         if (line.empty() || line.front() == u';') return;
         if (IsSectionHeader(line)) {
             std::u16string_view name = Trim(line.substr(1, line.size() - 2));
-            current = seen.insert(Folded(name)).second
+            current = seen.insert(name).second
                           ? &sections_.emplace_back(Section{std::u16string(name), {}})
                           : nullptr;
         } else if (current) {
