@@ -96,14 +96,15 @@ struct Model {
     }
 };
 
-// Pointer events on and around the edges of the window, the drag band and each control, wherever
-// they are at the moment.
+// Pointer events on and around the edges of the window, the drag band, the animation (which lets
+// the pointer through) and each control, wherever they are at the moment.
 class EventMaker {
   public:
     explicit EventMaker(unsigned seed) : random_(seed) {}
 
     std::vector<PointerEvent> Next(const Model& model) {
-        const RectF targets[] = {{0, 0, 570, 460}, {0, 0, 570, 50}, model.Button(), model.checkBox};
+        const RectF targets[] = {
+            {0, 0, 570, 460}, {0, 0, 570, 50}, {112, 93, 462, 328}, model.Button(), model.checkBox};
         const RectF& target = targets[Pick(std::size(targets))];
         const float x = Around(target.Left, target.Right);
         const float y = Around(target.Top, target.Bottom);

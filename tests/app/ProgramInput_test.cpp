@@ -74,6 +74,10 @@ class RealProgram {
         QProcessEnvironment environment = x.Environment();
         environment.insert("XDG_CONFIG_HOME", QString::fromStdString(home));
         environment.insert("MOJITALLY_NO_ERROR_DIALOG", "1");
+        if (environment.contains("ASAN_OPTIONS")) {
+            environment.insert("ASAN_OPTIONS", environment.value("ASAN_OPTIONS") +
+                                                   ":suppressions=" MOJITALLY_ASAN_SUPPRESSIONS);
+        }
         std::vector<std::string> variables;
         for (const QString& variable : environment.toStringList()) {
             variables.push_back(variable.toStdString());
@@ -145,7 +149,8 @@ TEST(ProgramInput, TheRealProgramStartsInMemoryBoundedByItsSettings) {
         const char* name;
         std::vector<std::string> argv;
         std::function<std::string()> settings;
-        // Memory beyond the program's own, per byte of the settings file.
+        // Memory beyond the program's own, per byte of the settings file, with room for the
+        // sanitizers' own.
         long bytesPerFileByte;
     } rows[] = {
         {"no arguments, not even the program's name", {}, {}, 0},
@@ -155,16 +160,18 @@ TEST(ProgramInput, TheRealProgramStartsInMemoryBoundedByItsSettings) {
          {program, AllBytes(128 * 1024 - 1)},
          {},
          0},
-        {"16 MB of random bytes", {program, "1"}, [] { return RandomBytes(16 * MiB); }, 16},
+        // Text without a byte-order mark is decoded a call at a time, which the sanitizers check
+        // over the whole rest of the input; these sizes keep that within seconds.
+        {"1 MB of random bytes", {program, "1"}, [] { return RandomBytes(MiB); }, 32},
         {"100 MB of UTF-16 with an odd number of bytes",
          {program, "1"},
          [] { return "\xff\xfe" + RandomBytes(100 * MiB + 1); },
-         16},
-        {"16 MB of section headers", {program, "1"}, [] { return SectionHeaders(16 * MiB); }, 16},
-        {"4 MB of one-character entries",
+         8},
+        {"4 MB of section headers", {program, "1"}, [] { return SectionHeaders(4 * MiB); }, 64},
+        {"2 MB of one-character entries",
          {program, "1"},
-         [] { return Repeated("[Option]\r\n", "x\r\n", 4 * MiB); },
-         64},
+         [] { return Repeated("[Option]\r\n", "x\r\n", 2 * MiB); },
+         128},
     };
     XServer x;
     long baseline = 0;
