@@ -1,10 +1,12 @@
 #include "app/Form_MojitallyMain.h"
 
 #include <array>
+#include <exception>
 
 #include "app/Form_MojitallyMain_Layout.h"
 #include "lib/str/Unit_Str.h"
 #include "lib/types/Unit_Type.h"
+#include "platform/FileError.h"
 #include "platform/OsServices.h"
 
 namespace Form_MojitallyMain {
@@ -162,18 +164,28 @@ void TFormMojitallyMain::ImageCloseButtonMouseUp(const MouseArgs&) {
     ImageCloseButton->Position.Y -= CloseButtonPressDepth;
     Invalidate();
     ProcessMessages();
-    SleepMilliseconds(CloseDelayMilliseconds);
+    Sleep(CloseDelayMilliseconds);
     Close();
 }
 
+// Kakisora3 may have changed the file while the window was open, so the click changes its own
+// key in the file as it is now. A file that can no longer be read is not overwritten unseen: the
+// change stays in memory, the error is reported, and the next click tries again.
 void TFormMojitallyMain::ImageCheckDontShowMessageClick() {
     Checked = !Checked;
     Invalidate();
+    std::exception_ptr unreadable;
+    try {
+        IniFile->Reload();
+    } catch (const FileError&) {
+        unreadable = std::current_exception();
+    }
     if (Checked) {
         IniFile->WriteBool(SettingsSection, SettingsKey, true);
     } else {
         IniFile->DeleteKey(SettingsSection, SettingsKey);
     }
+    if (unreadable) std::rethrow_exception(unreadable);
     IniFile->UpdateFile();
 }
 

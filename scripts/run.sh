@@ -22,6 +22,7 @@ server=$!
 trap 'kill "$server" 2>/dev/null || true' EXIT
 for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
 export DISPLAY=":$(cat "$work/display")"
+export XDG_RUNTIME_DIR="${XDG_RUNTIME_DIR:-$work}"
 
 "$program" "$count" &
 program_pid=$!

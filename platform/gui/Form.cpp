@@ -1,8 +1,6 @@
 #include "platform/gui/Form.h"
 
-#include <QCoreApplication>
 #include <QPainter>
-#include <QWindow>
 #include <stdexcept>
 
 #include "platform/gui/AnimatedImage.h"
@@ -14,10 +12,6 @@ namespace {
 
 bool Intersects(const RectF& a, const RectF& b) {
     return a.Left < b.Right && b.Left < a.Right && a.Top < b.Bottom && b.Top < a.Bottom;
-}
-
-QRect ToQRect(const RectF& rect) {
-    return QRectF(QPointF(rect.Left, rect.Top), QPointF(rect.Right, rect.Bottom)).toAlignedRect();
 }
 
 }  // namespace
@@ -34,6 +28,7 @@ Form::Form(const FormLayout& layout, const HandlerBinder& binder)
         controls_.push_back(MakeControl(control, binder));
     }
     host_ = std::make_unique<FormHost>(*this, layout_);
+    services_ = host_.get();
 }
 
 Form::~Form() = default;
@@ -74,24 +69,20 @@ void Form::Show() {
     for (const auto& control : controls_) control->Shown();
 }
 
-void Form::Close() {
-    host_->close();
-}
-
 void Form::StartDrag() {
-    if (QWindow* window = host_->windowHandle()) window->startSystemMove();
+    if (services_->StartSystemMove()) return;
+    const PointF origin = services_->WindowPosition();
+    router_.FollowPointer([this, origin](PointF offset) {
+        services_->MoveWindow({origin.X + offset.X, origin.Y + offset.Y});
+    });
 }
 
-void Form::Invalidate() {
-    host_->update();
-}
-
-void Form::Invalidate(const RectF& rect) {
-    host_->update(ToQRect(rect));
-}
-
-void Form::ProcessMessages() {
-    QCoreApplication::processEvents();
+void Form::RoutePointer(const PointerEvent& event) {
+    try {
+        router_.Route(event);
+    } catch (const std::exception& error) {
+        ReportError(error);
+    }
 }
 
 void Form::PaintAll(QtCanvas& canvas, const RectF& dirty) {

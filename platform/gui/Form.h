@@ -6,6 +6,7 @@
 
 #include "platform/gui/Control.h"
 #include "platform/gui/FormLayout.h"
+#include "platform/gui/FormServices.h"
 #include "platform/gui/HandlerTable.h"
 #include "platform/gui/PointerRouter.h"
 
@@ -19,7 +20,8 @@ class QtCanvas;
 
 // A window built from a layout, its handlers bound by name. It paints itself and then its
 // controls in creation order, each in its own coordinates, and routes every pointer event
-// itself; Qt only hosts it.
+// itself; Qt only hosts it. What the form asks of the window system goes through its
+// FormServices, the Qt host unless replaced.
 class Form {
   public:
     Form(const FormLayout& layout, const HandlerBinder& binder);
@@ -33,15 +35,19 @@ class Form {
 
     // Shows the window, centred on its screen the first time when the layout asks for it.
     void Show();
-    // Closes the window; closing the application's last window ends its message loop.
-    void Close();
-    // Requests a repaint of the whole window, or of a part of it, from the message loop.
-    void Invalidate();
-    void Invalidate(const RectF& rect);
-    // Lets the window follow the pointer until the pressed button is released.
+    // See FormServices.
+    void Close() { services_->Close(); }
+    void Invalidate() { services_->Invalidate(); }
+    void Invalidate(const RectF& rect) { services_->Invalidate(rect); }
+    void ProcessMessages() { services_->ProcessMessages(); }
+    void Sleep(int milliseconds) { services_->Sleep(milliseconds); }
+    // From a press handler: the window follows the pointer, the grabbed point staying under it,
+    // until the pressed button is released. The window system moves it where it can; elsewhere
+    // the form moves it itself.
     void StartDrag();
-    // Handles every event queued so far, repaints included, then returns.
-    static void ProcessMessages();
+    // Puts `services` in the place of the Qt host for everything the form asks of the window
+    // system. The form calls them for the events it handles, never while it is destroyed.
+    void ReplaceServices(FormServices& services) { services_ = &services; }
 
     int ClientWidth() const { return layout_.ClientWidth; }
     int ClientHeight() const { return layout_.ClientHeight; }
@@ -49,7 +55,10 @@ class Form {
 
     // The parts of the window that intersect `dirty`, form first.
     void PaintAll(QtCanvas& canvas, const RectF& dirty);
-    void RoutePointer(const PointerEvent& event) { router_.Route(event); }
+    // Where every pointer event of the window enters; an error that leaves a handler is
+    // reported, and the program goes on.
+    void RoutePointer(const PointerEvent& event);
+    void ReportError(const std::exception& error) { services_->ReportError(error); }
 
     Control& ControlNamed(std::string_view name) const;
     AnimatedImage& AnimatedImageNamed(std::string_view name) const;
@@ -68,6 +77,7 @@ class Form {
     std::vector<std::unique_ptr<Control>> controls_;
     PointerRouter router_;
     std::unique_ptr<FormHost> host_;
+    FormServices* services_;
     bool shown_ = false;
     bool destroyed_ = false;
 };

@@ -1,10 +1,13 @@
 #include "platform/gui/FormHost.h"
 
+#include <QCoreApplication>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScreen>
+#include <QWindow>
 
+#include "platform/OsServices.h"
 #include "platform/gui/ErrorReport.h"
 #include "platform/gui/Form.h"
 #include "platform/gui/QtCanvas.h"
@@ -32,19 +35,17 @@ MouseButton ButtonOf(const QMouseEvent& event) {
     }
 }
 
+// Qt hands a release outside the window to the widget that had the press, with coordinates
+// outside it; the form judges every position itself.
 PointerEvent ToPointerEvent(PointerAction action, const QMouseEvent& event) {
     const QPointF at = event.position();
-    return {action, ButtonOf(event), float(at.x()), float(at.y()), false};
+    const QPointF screen = event.globalPosition();
+    return {action, ButtonOf(event),   float(at.x()),    float(at.y()),
+            false,  float(screen.x()), float(screen.y())};
 }
 
-// An error in a handler is reported and the program goes on; it must not unwind through Qt.
-template <class Action>
-void Guarded(Action action) {
-    try {
-        action();
-    } catch (const std::exception& error) {
-        ReportError(error);
-    }
+QRect ToQRect(const RectF& rect) {
+    return QRectF(QPointF(rect.Left, rect.Top), QPointF(rect.Right, rect.Bottom)).toAlignedRect();
 }
 
 }  // namespace
@@ -72,33 +73,72 @@ void FormHost::paintEvent(QPaintEvent* event) {
     const QRectF dirty = event->rect();
     const RectF rect{float(dirty.left()), float(dirty.top()), float(dirty.right()),
                      float(dirty.bottom())};
-    Guarded([&] { form_.PaintAll(canvas, rect); });
-}
-
-void FormHost::Route(const PointerEvent& event) {
-    Guarded([&] { form_.RoutePointer(event); });
+    // An error in a handler must not unwind through Qt.
+    try {
+        form_.PaintAll(canvas, rect);
+    } catch (const std::exception& error) {
+        form_.ReportError(error);
+    }
 }
 
 void FormHost::mousePressEvent(QMouseEvent* event) {
-    Route(ToPointerEvent(PointerAction::Press, *event));
+    form_.RoutePointer(ToPointerEvent(PointerAction::Press, *event));
 }
 
+// Qt gives the second press of a double click as this event alone, without a press event.
 void FormHost::mouseDoubleClickEvent(QMouseEvent* event) {
     PointerEvent pointer = ToPointerEvent(PointerAction::Press, *event);
     pointer.SecondPressOfDoubleClick = true;
-    Route(pointer);
+    form_.RoutePointer(pointer);
 }
 
 void FormHost::mouseMoveEvent(QMouseEvent* event) {
-    Route(ToPointerEvent(PointerAction::Move, *event));
+    form_.RoutePointer(ToPointerEvent(PointerAction::Move, *event));
 }
 
 void FormHost::mouseReleaseEvent(QMouseEvent* event) {
-    Route(ToPointerEvent(PointerAction::Release, *event));
+    form_.RoutePointer(ToPointerEvent(PointerAction::Release, *event));
 }
 
 void FormHost::leaveEvent(QEvent*) {
-    Route({PointerAction::Leave});
+    form_.RoutePointer({PointerAction::Leave});
+}
+
+void FormHost::Invalidate() {
+    update();
+}
+
+void FormHost::Invalidate(const RectF& rect) {
+    update(ToQRect(rect));
+}
+
+void FormHost::ProcessMessages() {
+    QCoreApplication::processEvents();
+}
+
+void FormHost::Sleep(int milliseconds) {
+    SleepMilliseconds(milliseconds);
+}
+
+void FormHost::Close() {
+    close();
+}
+
+bool FormHost::StartSystemMove() {
+    QWindow* window = windowHandle();
+    return window && window->startSystemMove();
+}
+
+PointF FormHost::WindowPosition() const {
+    return {float(x()), float(y())};
+}
+
+void FormHost::MoveWindow(PointF topLeft) {
+    move(qRound(topLeft.X), qRound(topLeft.Y));
+}
+
+void FormHost::ReportError(const std::exception& error) {
+    Platform::ReportError(error);
 }
 
 }  // namespace Platform

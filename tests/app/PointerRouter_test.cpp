@@ -76,4 +76,25 @@ TEST_F(Routing, LeavingTheWindowReachesTheFormsMoveHandler) {
     EXPECT_EQ(log, "form down 100,5;form move 0,0;");
 }
 
+TEST_F(Routing, ADragTakesEveryEventUntilTheReleaseAndFollowsTheScreenPosition) {
+    std::string offsets;
+    formDown = [&](const MouseArgs&) {
+        router.FollowPointer([&](PointF offset) {
+            offsets += std::to_string(int(offset.X)) + "," + std::to_string(int(offset.Y)) + ";";
+        });
+    };
+    const MouseButton primary = MouseButton::Primary;
+    router.Route({PointerAction::Press, primary, 100, 5, false, 1100, 505});
+    EXPECT_TRUE(router.Dragging());
+    // Client coordinates over a control, as the window lags behind the pointer.
+    router.Route({PointerAction::Move, primary, 25, 25, false, 1110, 530});
+    router.Route({PointerAction::Press, MouseButton::Secondary, 12, 12, false, 1090, 480});
+    router.Route({PointerAction::Leave});
+    router.Route({PointerAction::Release, primary, 12, 12, false, 1090, 480});
+    EXPECT_FALSE(router.Dragging());
+    Send(PointerAction::Move, 25, 25);
+    EXPECT_EQ(offsets, "10,25;");
+    EXPECT_EQ(log, "upper move 5,5;");
+}
+
 }  // namespace

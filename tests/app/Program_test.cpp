@@ -1,48 +1,16 @@
 #include <gtest/gtest.h>
 
-#include <QElapsedTimer>
-#include <QThread>
 #include <filesystem>
 
-#include "tests/app/XServer.h"
-#include "tests/support/TempDir.h"
+#include "tests/app/ProgramFixture.h"
 
 namespace {
 
-using TestSupport::TempDir;
-using TestSupport::XServer;
+using TestSupport::Program;
 
 const QRgb Navy = 0xFF182040;
 const QRgb PaperWhite = 0xFFFFFFF9;
 const QRect Animation(112, 93, 350, 235);
-
-// The real program on an X server of its own, with a home of its own.
-class Program : public testing::Test {
-  protected:
-    void Start(const QStringList& arguments, bool dialogs = true) {
-        QProcessEnvironment environment = x.Environment();
-        environment.insert("XDG_CONFIG_HOME", QString::fromStdString(home.Path()));
-        if (!dialogs) environment.insert("MOJITALLY_NO_ERROR_DIALOG", "1");
-        if (environment.contains("ASAN_OPTIONS")) {
-            environment.insert("ASAN_OPTIONS", environment.value("ASAN_OPTIONS") +
-                                                   ":suppressions=" MOJITALLY_ASAN_SUPPRESSIONS);
-        }
-        program.setProcessEnvironment(environment);
-        program.start(MOJITALLY_PROGRAM, arguments);
-        ASSERT_TRUE(program.waitForStarted());
-    }
-
-    ~Program() override {
-        if (program.state() != QProcess::NotRunning) {
-            program.kill();
-            program.waitForFinished();
-        }
-    }
-
-    XServer x;
-    TempDir home;
-    QProcess program;
-};
 
 QRect Differences(const QImage& a, const QImage& b) {
     QRect changed;
@@ -84,7 +52,10 @@ TEST_F(Program, ShowsItsCentredWindowPlaysAndClosesOnTheButton) {
 
     x.Run("xdotool",
           {"mousemove", "--window", QString::number(window), "460", "400", "click", "1"});
+    QElapsedTimer closing;
+    closing.start();
     ASSERT_TRUE(program.waitForFinished(10000));
+    EXPECT_LT(closing.elapsed(), 1000) << "from the release to the end of the process";
     EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(program.exitCode(), 0) << program.readAllStandardError().toStdString();
     EXPECT_TRUE(std::filesystem::is_empty(home.Path())) << "settings were written";

@@ -1,6 +1,8 @@
 #include "tests/app/XServer.h"
 
+#include <QElapsedTimer>
 #include <QRegularExpression>
+#include <QThread>
 #include <stdexcept>
 
 namespace TestSupport {
@@ -14,6 +16,10 @@ XServer::XServer() {
 }
 
 XServer::~XServer() {
+    if (windowManager_.state() != QProcess::NotRunning) {
+        windowManager_.terminate();
+        windowManager_.waitForFinished(5000);
+    }
     server_.terminate();
     server_.waitForFinished(5000);
 }
@@ -23,6 +29,19 @@ QProcessEnvironment XServer::Environment() const {
     environment.insert("DISPLAY", display_);
     environment.remove("QT_QPA_PLATFORM");
     return environment;
+}
+
+bool XServer::StartWindowManager() {
+    windowManager_.setProcessEnvironment(Environment());
+    windowManager_.start("openbox", {});
+    if (!windowManager_.waitForStarted()) return false;
+    QElapsedTimer waited;
+    waited.start();
+    while (waited.elapsed() < 20000) {
+        if (Run("xprop", {"-root", "_NET_SUPPORTING_WM_CHECK"}).contains("window id")) return true;
+        QThread::msleep(20);
+    }
+    return false;
 }
 
 QString XServer::Run(const QString& program, const QStringList& arguments, int timeoutMs) const {

@@ -21,6 +21,9 @@ class XServer {
     // The environment with DISPLAY set to this server.
     QProcessEnvironment Environment() const;
 
+    // Starts openbox on this server and waits until it manages windows; false when it did not.
+    bool StartWindowManager();
+
     // Runs an X tool against this server and returns its standard output.
     QString Run(const QString& program, const QStringList& arguments, int timeoutMs = 20000) const;
     // The first visible window of that title, waiting for it; 0 when none came.
@@ -32,6 +35,7 @@ class XServer {
 
   private:
     QProcess server_;
+    QProcess windowManager_;
     QString display_;
 };
 

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QThread>
+
+#include "tests/app/XServer.h"
+#include "tests/support/TempDir.h"
+
+namespace TestSupport {
+
+// The real program on an X server of its own, with a home of its own.
+class Program : public testing::Test {
+  protected:
+    void Start(const QStringList& arguments, bool dialogs = true) {
+        QProcessEnvironment environment = x.Environment();
+        environment.insert("XDG_CONFIG_HOME", QString::fromStdString(home.Path()));
+        if (!dialogs) environment.insert("MOJITALLY_NO_ERROR_DIALOG", "1");
+        if (environment.contains("ASAN_OPTIONS")) {
+            environment.insert("ASAN_OPTIONS", environment.value("ASAN_OPTIONS") +
+                                                   ":suppressions=" MOJITALLY_ASAN_SUPPRESSIONS);
+        }
+        program.setProcessEnvironment(environment);
+        program.start(MOJITALLY_PROGRAM, arguments);
+        ASSERT_TRUE(program.waitForStarted());
+    }
+
+    ~Program() override {
+        if (program.state() != QProcess::NotRunning) {
+            program.kill();
+            program.waitForFinished();
+        }
+    }
+
+    XServer x;
+    TempDir home;
+    QProcess program;
+};
+
+// Whether `condition` holds within `timeoutMs`, asked every 20 ms.
+template <class Condition>
+bool Eventually(Condition condition, int timeoutMs = 5000) {
+    QElapsedTimer waited;
+    waited.start();
+    while (!condition()) {
+        if (waited.elapsed() > timeoutMs) return false;
+        QThread::msleep(20);
+    }
+    return true;
+}
+
+}  // namespace TestSupport

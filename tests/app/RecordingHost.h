@@ -1,0 +1,59 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/gui/Form.h"
+
+namespace TestSupport {
+
+// A window system that writes down what a form asks of it, for tests that drive a form through
+// Form::RoutePointer without a display. Its log reads like "invalidate;process;sleep 200;close;".
+// It answers StartSystemMove with SystemMove, keeps the window where MoveWindow puts it, runs
+// OnProcessMessages (when set) as the pending messages, and keeps the errors it is given.
+class RecordingHost : public Platform::FormServices {
+  public:
+    explicit RecordingHost(Platform::Form& form) : form_(form) { form.ReplaceServices(*this); }
+
+    // Routes `event` into the form, its screen position taken from where the window is now.
+    void Route(Platform::PointerEvent event) {
+        event.ScreenX = Position.X + event.X;
+        event.ScreenY = Position.Y + event.Y;
+        form_.RoutePointer(event);
+    }
+
+    void Invalidate() override { Log += "invalidate;"; }
+    void Invalidate(const Platform::RectF&) override { Log += "invalidate part;"; }
+    void ProcessMessages() override {
+        Log += "process;";
+        if (OnProcessMessages) OnProcessMessages();
+    }
+    void Sleep(int milliseconds) override { Log += "sleep " + std::to_string(milliseconds) + ";"; }
+    void Close() override { Log += "close;"; }
+    bool StartSystemMove() override {
+        Log += SystemMove ? "system move;" : "no system move;";
+        return SystemMove;
+    }
+    Platform::PointF WindowPosition() const override { return Position; }
+    void MoveWindow(Platform::PointF topLeft) override {
+        Position = topLeft;
+        Log +=
+            "move " + std::to_string(int(topLeft.X)) + "," + std::to_string(int(topLeft.Y)) + ";";
+    }
+    void ReportError(const std::exception& error) override {
+        Log += "error;";
+        Errors.push_back(error.what());
+    }
+
+    std::string Log;
+    bool SystemMove = true;
+    Platform::PointF Position{355, 282};
+    std::function<void()> OnProcessMessages;
+    std::vector<std::string> Errors;
+
+  private:
+    Platform::Form& form_;
+};
+
+}  // namespace TestSupport
