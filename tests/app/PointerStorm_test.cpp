@@ -2,7 +2,6 @@
 // After every event the window must agree with a model of the pointer rules kept here.
 #include <gtest/gtest.h>
 
-#include <QWidget>
 #include <cstdio>
 #include <filesystem>
 #include <optional>
@@ -12,21 +11,8 @@
 #include "app/Form_MojitallyMain.h"
 #include "platform/IniFile.h"
 #include "platform/OsServices.h"
+#include "tests/app/RecordingHost.h"
 #include "tests/support/TempDir.h"
-
-namespace {
-
-int sleeps = 0;
-int lastSleepMilliseconds = 0;
-
-}  // namespace
-
-// The storm closes the window over a thousand times; the pause before each close is recorded
-// instead of slept (the program is linked with --wrap for this symbol).
-extern "C" void __wrap__ZN8Platform17SleepMillisecondsEi(int milliseconds) {
-    ++sleeps;
-    lastSleepMilliseconds = milliseconds;
-}
 
 namespace {
 
@@ -50,6 +36,9 @@ struct Model {
     bool hover = false;
     bool checked = false;
     std::optional<Region> clickCandidate;
+    // The window system cannot move the window, so the window follows the pointer itself.
+    bool formDrags = false;
+    bool dragging = false;
     bool closed = false;
 
     RectF Button() const {
@@ -66,6 +55,10 @@ struct Model {
     }
 
     void Apply(const PointerEvent& event) {
+        if (dragging) {
+            dragging = event.Action != PointerAction::Release;
+            return;
+        }
         const Region region = At(event.X, event.Y);
         const bool primary = event.Button == MouseButton::Primary;
         switch (event.Action) {
@@ -80,6 +73,10 @@ struct Model {
                 if (primary) {
                     clickCandidate =
                         event.SecondPressOfDoubleClick ? std::nullopt : std::optional(region);
+                }
+                if (region == Region::Form && event.Y <= 50 && formDrags) {
+                    dragging = true;
+                    clickCandidate.reset();
                 }
                 break;
             case PointerAction::Release:
@@ -175,12 +172,16 @@ std::string SettingsMismatch(const std::string& path, bool checked, bool clicked
     return ticked == checked && present == checked ? "" : "the settings file disagrees";
 }
 
-std::string Mismatch(const TFormMojitallyMain& form, const Model& model, int closes) {
+// What the window asked of the window system for the last event is in `asked`.
+std::string Mismatch(const TFormMojitallyMain& form, const Model& model,
+                     const TestSupport::RecordingHost& host, std::string_view asked) {
     if (form.CloseButtonMouseHover != model.hover) return "hover flag";
     if (form.ImageCloseButton->Position.Y != model.Button().Top) return "close button position";
     if (form.Checked != model.checked) return "check box state";
-    if (form.Host().isVisible() == model.closed) return model.closed ? "not closed" : "closed";
-    if (sleeps != closes || (closes > 0 && lastSleepMilliseconds != 200)) return "pause";
+    const bool closed = asked.find("close;") != asked.npos;
+    if (closed != model.closed) return model.closed ? "not closed" : "closed";
+    if (closed && !asked.ends_with("process;sleep 200;close;")) return "no pause before closing";
+    if (!host.Errors.empty()) return host.Errors.front();
     return "";
 }
 
@@ -192,11 +193,12 @@ TEST(PointerStorm, EveryEventKeepsTheWindowTrueToThePointerRules) {
     SCOPED_TRACE("seed " + std::to_string(seed));
     EventMaker maker(seed);
     int events = 0, closes = 0, clicks = 0;
-    sleeps = 0;
     for (int sequence = 0; sequence < Sequences; ++sequence) {
         TFormMojitallyMain form;
-        form.Show();
+        TestSupport::RecordingHost host(form);
+        host.SystemMove = maker.Pick(2) == 0;
         Model model;
+        model.formDrags = !host.SystemMove;
         model.homeButton = form.ImageCloseButton->Bounds();
         model.checkBox = form.ImageCheckDontShowMessage->Bounds();
         model.checked = form.Checked;
@@ -205,12 +207,14 @@ TEST(PointerStorm, EveryEventKeepsTheWindowTrueToThePointerRules) {
         for (int step = 0; step < steps && !model.closed; ++step) {
             for (const PointerEvent& event : maker.Next(model)) {
                 const bool checkedBefore = model.checked;
-                form.RoutePointer(event);
+                const size_t logBefore = host.Log.size();
+                host.Route(event);
                 model.Apply(event);
                 ++events;
                 clicks += model.checked != checkedBefore;
                 closes += model.closed;
-                const std::string wrong = Mismatch(form, model, closes) +
+                const std::string_view asked = std::string_view(host.Log).substr(logBefore);
+                const std::string wrong = Mismatch(form, model, host, asked) +
                                           SettingsMismatch(settings, form.Checked, clicks > 0);
                 ASSERT_EQ(wrong, "") << "sequence " << sequence << ", " << Describe(event);
                 if (model.closed) break;
