@@ -95,7 +95,6 @@ TEST(SettingsKillLoop, AKilledWriterLeavesTheOldOrTheNewContents) {
     ini.UpdateFile();
     const std::string ticked = ReadFile(path);
 
-    std::printf("one toggle: %ld us\n", static_cast<long>(toggleTime.count()));
     const unsigned seed = std::random_device{}();
     SCOPED_TRACE("seed " + std::to_string(seed));
     std::mt19937 random(seed);
@@ -117,6 +116,9 @@ TEST(SettingsKillLoop, AKilledWriterLeavesTheOldOrTheNewContents) {
         EXPECT_EQ(IniFile(FromNativePath(path), "UTF-8")
                       .ReadBool(SettingsFixture::Section, SettingsFixture::Key, false),
                   now == ticked);
+        // A killed writer leaves at most its one temporary file. They are not cleaned up by a
+        // later save, which could not tell a dead writer's file from one being written this
+        // moment by another copy of the program; nothing ever reads them.
         const auto leftovers = Leftovers(folder.path);
         ASSERT_LE(leftovers.size(), static_cast<size_t>(kill + 1));
         for (const std::string& name : leftovers) {
@@ -126,8 +128,9 @@ TEST(SettingsKillLoop, AKilledWriterLeavesTheOldOrTheNewContents) {
     EXPECT_GT(seenTicked, 0);
     EXPECT_GT(seenUnticked, 0);
     std::printf(
-        "%d writers killed: %d left the box ticked, %d unticked, %zu temporary files left\n", Kills,
-        seenTicked, seenUnticked, Leftovers(folder.path).size());
+        "%d writers killed (a toggle takes %ld us): %d left the box ticked, %d unticked, "
+        "%zu temporary files left\n",
+        Kills, long(toggleTime.count()), seenTicked, seenUnticked, Leftovers(folder.path).size());
 }
 
 }  // namespace
