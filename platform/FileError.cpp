@@ -1,12 +1,16 @@
 #include "platform/FileError.h"
 
-#include <cstring>
+#include "platform/OsServicesDetail.h"
 
 namespace Platform {
 
 FileError::FileError(const std::string& action, const std::string& path, int errorNumber)
-    : std::runtime_error(action + " \"" + path + "\": " + std::strerror(errorNumber)),
+    : std::runtime_error(action + " \"" + path + "\": " + detail::SystemErrorText(errorNumber)),
       path_(path),
       errorNumber_(errorNumber) {}
+
+bool FileError::NotFound() const {
+    return detail::IsNotFoundError(errorNumber_);
+}
 
 }  // namespace Platform

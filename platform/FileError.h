@@ -6,15 +6,17 @@
 namespace Platform {
 
 // A failed file or folder operation. The message names the file and the system's reason, so it
-// can be shown to the user as it stands.
+// can be shown to the user as it stands. The error number is errno, or GetLastError() on Windows.
 class FileError : public std::runtime_error {
-public:
+  public:
     FileError(const std::string& action, const std::string& path, int errorNumber);
 
     const std::string& Path() const { return path_; }
     int ErrorNumber() const { return errorNumber_; }
+    // True when the file, or a folder its path needs, does not exist.
+    bool NotFound() const;
 
-private:
+  private:
     std::string path_;
     int errorNumber_;
 };

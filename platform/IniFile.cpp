@@ -1,7 +1,6 @@
 #include "platform/IniFile.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <unordered_set>
 #include <utility>
 
@@ -118,7 +117,7 @@ void IniFile::Reload() {
         bytes = ReadWholeFile(path_);
     } catch (const FileError& error) {
         // No file, or no folder where the path needs one: nothing to read yet.
-        if (error.ErrorNumber() != ENOENT && error.ErrorNumber() != ENOTDIR) throw;
+        if (!error.NotFound()) throw;
     }
     DecodedText contents = DecodeText(bytes, ansiCharset_);
     Parse(contents.text);

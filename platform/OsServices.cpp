@@ -1,136 +1,32 @@
 #include "platform/OsServices.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <sys/utsname.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <chrono>
-#include <fstream>
 #include <thread>
 
 #include "platform/AnsiCodePage.h"
-#include "platform/FileError.h"
+#include "platform/OsServicesDetail.h"
 
 namespace Platform {
-namespace {
-
-std::vector<std::string>& Arguments() {
-    static std::vector<std::string> arguments;
-    return arguments;
-}
-
-std::u16string EnvironmentPath(const char* name) {
-    const char* value = std::getenv(name);
-    return value ? FromNativePath(value) : std::u16string();
-}
-
-// PRETTY_NAME of /etc/os-release, without its quotes; empty when there is none.
-std::string ReleasePrettyName() {
-    std::ifstream file("/etc/os-release");
-    std::string line;
-    const std::string key = "PRETTY_NAME=";
-    while (std::getline(file, line)) {
-        if (!line.starts_with(key)) continue;
-        std::string value = line.substr(key.size());
-        if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'')) {
-            value = value.substr(1, value.size() - 2);
-        }
-        return value;
-    }
-    return {};
-}
-
-}  // namespace
-
-void SetCommandLine(int argc, const char* const* argv) {
-    Arguments().assign(argv, argv + argc);
-}
-
-std::u16string CommandLineArg(int index) {
-    const auto& arguments = Arguments();
-    if (index < 0 || static_cast<size_t>(index) >= arguments.size()) return {};
-    return AnsiToUtf16(arguments[index]);
-}
-
-std::u16string ProgramFilePath() {
-    std::string buffer(256, '\0');
-    for (;;) {
-        ssize_t length = readlink("/proc/self/exe", buffer.data(), buffer.size());
-        if (length < 0) return CommandLineArg(0);
-        if (static_cast<size_t>(length) < buffer.size()) {
-            buffer.resize(length);
-            return FromNativePath(buffer);
-        }
-        buffer.resize(buffer.size() * 2);
-    }
-}
-
-std::u16string HomePath() {
-    std::u16string config = EnvironmentPath("XDG_CONFIG_HOME");
-    if (!config.empty()) return config;
-    std::u16string home = EnvironmentPath("HOME");
-    if (home.empty()) return {};
-    return home + PathDelimiter + u".config";
-}
-
-std::u16string OsName() {
-    std::string name = ReleasePrettyName();
-    if (name.empty()) {
-        utsname info{};
-        if (uname(&info) == 0) name = info.sysname;
-    }
-    return AnsiToUtf16(name);
-}
 
 void SleepMilliseconds(int milliseconds) {
     std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
 }
 
-bool DirectoryExists(const std::u16string& path) {
-    struct stat info {};
-    return stat(NativePath(path).c_str(), &info) == 0 && S_ISDIR(info.st_mode);
-}
-
-bool FileExists(const std::u16string& path) {
-    struct stat info {};
-    return stat(NativePath(path).c_str(), &info) == 0 && !S_ISDIR(info.st_mode);
-}
-
 bool ForceDirectories(const std::u16string& path) {
     if (path.empty()) return false;
     if (DirectoryExists(path)) return true;
-    size_t slash = path.find_last_of(PathDelimiter);
-    if (slash != std::u16string::npos && slash > 0 && !ForceDirectories(path.substr(0, slash))) {
-        return false;
-    }
-    return mkdir(NativePath(path).c_str(), 0777) == 0 || (errno == EEXIST && DirectoryExists(path));
+    size_t last = path.size();
+    while (last > 0 && !detail::IsPathSeparator(path[last - 1])) --last;
+    if (last > 1 && !ForceDirectories(path.substr(0, last - 1))) return false;
+    return detail::MakeDirectory(path);
 }
 
-std::string ReadWholeFile(const std::u16string& path) {
-    const std::string native = NativePath(path);
-    int fd = open(native.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) throw FileError("Cannot open file", native, errno);
-    std::string bytes;
-    char buffer[65536];
-    for (;;) {
-        ssize_t count = read(fd, buffer, sizeof buffer);
-        if (count == 0) break;
-        if (count < 0) {
-            if (errno == EINTR) continue;
-            int error = errno;
-            close(fd);
-            throw FileError("Cannot read file", native, error);
-        }
-        bytes.append(buffer, count);
-    }
-    close(fd);
-    return bytes;
+std::string NativePath(std::u16string_view path) {
+    return Utf16ToAnsi(path);
 }
 
-std::string NativePath(std::u16string_view path) { return Utf16ToAnsi(path); }
-
-std::u16string FromNativePath(std::string_view path) { return AnsiToUtf16(path); }
+std::u16string FromNativePath(std::string_view path) {
+    return AnsiToUtf16(path);
+}
 
 }  // namespace Platform

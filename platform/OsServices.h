@@ -7,7 +7,8 @@
 // The operating-system services the modules and the window rely on.
 namespace Platform {
 
-// Records the program's command line; call once from main before any module starts.
+// Records the program's command line; call once from main before any module starts. Windows
+// takes the arguments from its own UTF-16 command line instead, which keeps what `argv` lost.
 void SetCommandLine(int argc, const char* const* argv);
 // Argument `index` of the command line (0 is the program), empty when it is missing.
 std::u16string CommandLineArg(int index);
@@ -15,14 +16,20 @@ std::u16string CommandLineArg(int index);
 // Full path of the running program file.
 std::u16string ProgramFilePath();
 
-// The folder under which per-user settings and data live: $XDG_CONFIG_HOME, or $HOME/.config when
-// that is unset or empty; an empty text when neither is known.
+// The folder under which per-user settings and data live, without a trailing delimiter; an empty
+// text when it is not known. On Windows the roaming application-data folder; elsewhere
+// $XDG_CONFIG_HOME, or $HOME/.config when that is unset or empty.
 std::u16string HomePath();
 
 // The separator that joins folder names in a path.
+#ifdef _WIN32
+inline constexpr char16_t PathDelimiter = u'\\';
+#else
 inline constexpr char16_t PathDelimiter = u'/';
+#endif
 
-// The operating system's name as the platform reports it.
+// The operating system's name as the platform reports it; on Windows the product name that its
+// version numbers give ("Windows 11").
 std::u16string OsName();
 
 void SleepMilliseconds(int milliseconds);

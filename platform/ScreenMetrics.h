@@ -14,7 +14,8 @@ namespace Platform {
 // On X the logical value is the desktop's Xft.dpi setting where it is set, and otherwise the
 // core screen's own pixels per inch (from its pixel and millimetre size, which Xvfb's -dpi and
 // xrandr --dpi set). X keeps one such value per screen, so every monitor reports the screen's;
-// RandR only tells how many monitors there are.
+// RandR only tells how many monitors there are. On Windows it is the system's logical value and
+// each monitor's effective one, and the connection holds nothing.
 struct ScreenMetrics {
     int32_t PixelsPerInch = 96;
     std::vector<int32_t> MonitorPixelsPerInch;

@@ -6,7 +6,8 @@ set -euo pipefail
 build=(cmake ninja-build g++ pkg-config qt6-base-dev libx11-dev libxrandr-dev)
 run=(xvfb x11-utils xdotool imagemagick fonts-ipaexfont-gothic)
 test=(googletest libgtest-dev libgmock-dev libbenchmark-dev libicu-dev openbox clang libclang-rt-14-dev
-  x11-xserver-utils libssl-dev libgif-dev libpng-dev libfreetype-dev yad)
+  x11-xserver-utils libssl-dev libgif-dev libpng-dev libfreetype-dev yad g++-mingw-w64-x86-64
+  wine64 locales)
 
 case "${1:-}" in
   build) wanted=("${build[@]}") ;;

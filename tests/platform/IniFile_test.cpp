@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <chrono>
 #include <cstring>
 #include <filesystem>
@@ -16,6 +17,14 @@ using TestSupport::TempDir;
 using TestSupport::WriteFile;
 
 namespace {
+
+#ifdef _WIN32
+constexpr int FolderInItsPlace = 5;  // ERROR_ACCESS_DENIED
+constexpr int MissingFolder = 3;     // ERROR_PATH_NOT_FOUND
+#else
+constexpr int FolderInItsPlace = EISDIR;
+constexpr int MissingFolder = ENOENT;
+#endif
 
 // An ASCII character set, so that these tests do not depend on the machine's locale.
 const std::string Ascii = "ANSI_X3.4-1968";
@@ -193,7 +202,7 @@ TEST_F(IniFileTest, AFileThatCannotBeReadIsAnError) {
         FAIL() << "no error";
     } catch (const FileError& error) {
         EXPECT_EQ(error.Path(), Path());
-        EXPECT_EQ(error.ErrorNumber(), EISDIR);
+        EXPECT_EQ(error.ErrorNumber(), FolderInItsPlace);
     }
 }
 
@@ -206,9 +215,11 @@ TEST_F(IniFileTest, SavingIntoAMissingFolderFailsAndCreatesNothing) {
         FAIL() << "no error";
     } catch (const FileError& error) {
         EXPECT_EQ(error.Path(), path);
-        EXPECT_EQ(error.ErrorNumber(), ENOENT);
+        EXPECT_EQ(error.ErrorNumber(), MissingFolder);
         EXPECT_NE(std::string(error.what()).find(path), std::string::npos) << error.what();
+#ifndef _WIN32
         EXPECT_NE(std::string(error.what()).find(std::strerror(ENOENT)), std::string::npos);
+#endif
     }
     EXPECT_TRUE(std::filesystem::is_empty(dir_.Path()));
     // The object keeps its contents, and the next save tries again.

@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "platform/AnsiCodePage.h"
 #include "platform/EncodedWords.h"
 #include "platform/Utf.h"
 #include "tests/support/EncodedWordsDecoder.h"
@@ -75,7 +76,12 @@ TEST(MailMessage, TheHandlerSeesTheDefaultsAndChoosesTheEncoding) {
     EXPECT_EQ(seenEncoding, u'Q');
     EXPECT_EQ(seenCharset, u"UTF-8");
     EXPECT_EQ(MessageWith(u'B', u"UTF-8").EncodeHeaderText(u"café"), "=?UTF-8?B?Y2Fmw6k=?=");
-    // Each word of a stateful character set ends back in ASCII.
+    // Each word of a stateful character set ends back in ASCII. Wine has no ISO-2022-JP.
+    try {
+        Platform::EncodeCharset(u"a", "ISO-2022-JP");
+    } catch (const std::runtime_error&) {
+        GTEST_SKIP() << "the system has no ISO-2022-JP";
+    }
     EXPECT_EQ(MessageWith(u'Q', u"ISO-2022-JP").EncodeHeaderText(u"日"),
               "=?ISO-2022-JP?Q?=1B=24BF=7C=1B=28B?=");
 }

@@ -1,9 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <sys/stat.h>
-
-#include <cstdlib>
-#include <optional>
+#include <cerrno>
+#include <string>
 
 #include "platform/FileError.h"
 #include "platform/OsServices.h"
@@ -14,35 +12,18 @@ using TestSupport::TempDir;
 
 namespace {
 
-class ScopedEnv {
-public:
-    ScopedEnv(const char* name, const char* value) : name_(name) {
-        if (const char* old = std::getenv(name)) old_ = old;
-        value ? setenv(name, value, 1) : unsetenv(name);
-    }
-    ~ScopedEnv() { old_ ? setenv(name_, old_->c_str(), 1) : unsetenv(name_); }
+#ifdef _WIN32
+constexpr char16_t kProgramName[] = u"test_platform.exe";
+constexpr int kFileNotFound = 2;  // ERROR_FILE_NOT_FOUND
+#else
+constexpr char16_t kProgramName[] = u"test_platform";
+constexpr int kFileNotFound = ENOENT;
+#endif
 
-private:
-    const char* name_;
-    std::optional<std::string> old_;
-};
-
-TEST(HomePath, PrefersXdgConfigHomeAndFallsBackToDotConfig) {
-    {
-        ScopedEnv config("XDG_CONFIG_HOME", "/x/config");
-        ScopedEnv home("HOME", "/h");
-        EXPECT_EQ(HomePath(), u"/x/config");
-    }
-    {
-        ScopedEnv config("XDG_CONFIG_HOME", "");
-        ScopedEnv home("HOME", "/h");
-        EXPECT_EQ(HomePath(), u"/h/.config");
-    }
-    {
-        ScopedEnv config("XDG_CONFIG_HOME", nullptr);
-        ScopedEnv home("HOME", nullptr);
-        EXPECT_EQ(HomePath(), u"");
-    }
+std::u16string In(const TempDir& dir, std::u16string_view relative) {
+    std::u16string path = dir.Path16() + PathDelimiter;
+    for (char16_t c : relative) path += c == u'/' ? PathDelimiter : c;
+    return path;
 }
 
 TEST(CommandLine, MissingArgumentsAreEmpty) {
@@ -53,34 +34,36 @@ TEST(CommandLine, MissingArgumentsAreEmpty) {
 
 TEST(ProgramFilePath, NamesThisTestProgram) {
     std::u16string path = ProgramFilePath();
-    EXPECT_TRUE(path.ends_with(u"/test_platform")) << std::string(path.begin(), path.end());
+    EXPECT_TRUE(path.ends_with(PathDelimiter + std::u16string(kProgramName))) << NativePath(path);
     EXPECT_TRUE(FileExists(path));
 }
 
 TEST(Folders, ForceDirectoriesCreatesEveryMissingParent) {
     TempDir dir;
-    std::u16string nested = dir.Path16() + u"/a/b/c";
+    std::u16string nested = In(dir, u"a/b/c");
     EXPECT_FALSE(DirectoryExists(nested));
     EXPECT_TRUE(ForceDirectories(nested));
     EXPECT_TRUE(DirectoryExists(nested));
     EXPECT_TRUE(ForceDirectories(nested));  // already there
     TestSupport::WriteFile(dir / "file", "x");
-    EXPECT_FALSE(ForceDirectories(dir.Path16() + u"/file/sub"));
-    EXPECT_FALSE(DirectoryExists(dir.Path16() + u"/file"));
-    EXPECT_TRUE(FileExists(dir.Path16() + u"/file"));
+    EXPECT_FALSE(ForceDirectories(In(dir, u"file/sub")));
+    EXPECT_FALSE(DirectoryExists(In(dir, u"file")));
+    EXPECT_TRUE(FileExists(In(dir, u"file")));
 }
 
 TEST(ReadWholeFile, ReadsBytesAndNamesTheFileWhenItCannot) {
     TempDir dir;
     const std::string bytes("a\0b\r\n\xff", 6);
     TestSupport::WriteFile(dir / "f.bin", bytes);
-    EXPECT_EQ(ReadWholeFile(dir.Path16() + u"/f.bin"), bytes);
+    EXPECT_EQ(ReadWholeFile(In(dir, u"f.bin")), bytes);
     try {
-        ReadWholeFile(dir.Path16() + u"/missing.ini");
+        ReadWholeFile(In(dir, u"missing.ini"));
         FAIL() << "no error";
     } catch (const FileError& e) {
-        EXPECT_NE(std::string(e.what()).find("missing.ini"), std::string::npos);
-        EXPECT_NE(std::string(e.what()).find("No such file"), std::string::npos);
+        EXPECT_EQ(e.ErrorNumber(), kFileNotFound);
+        const std::string message = e.what();
+        EXPECT_NE(message.find("missing.ini\": "), std::string::npos) << message;
+        EXPECT_GT(message.size(), message.find("\": ") + 3) << "the system's reason follows";
     }
     EXPECT_THROW(ReadWholeFile(dir.Path16()), FileError);  // a folder is no file
 }

@@ -1,7 +1,13 @@
 #include "tests/support/EncodedWordsDecoder.h"
 
 #include <gtest/gtest.h>
+#ifdef _WIN32
+#include <windows.h>
+// After windows.h, which it needs.
+#include <wincrypt.h>
+#else
 #include <openssl/evp.h>
+#endif
 
 #include <algorithm>
 #include <regex>
@@ -9,6 +15,19 @@
 namespace TestSupport {
 namespace {
 
+#ifdef _WIN32
+std::string DecodeBase64(const std::string& text) {
+    DWORD length = static_cast<DWORD>(text.size());
+    std::string bytes(text.size(), '\0');
+    bool decoded = text.size() % 4 == 0 &&
+                   CryptStringToBinaryA(text.data(), static_cast<DWORD>(text.size()),
+                                        CRYPT_STRING_BASE64, reinterpret_cast<BYTE*>(bytes.data()),
+                                        &length, nullptr, nullptr);
+    EXPECT_TRUE(decoded) << "not Base64: " << text;
+    bytes.resize(decoded ? length : 0);
+    return bytes;
+}
+#else
 std::string DecodeBase64(const std::string& text) {
     std::string bytes(text.size() / 4 * 3 + 3, '\0');
     int length = EVP_DecodeBlock(reinterpret_cast<unsigned char*>(bytes.data()),
@@ -20,6 +39,7 @@ std::string DecodeBase64(const std::string& text) {
     for (size_t i = text.size(); i > 0 && text[i - 1] == '='; --i) bytes.pop_back();
     return bytes;
 }
+#endif
 
 std::string DecodeQ(const std::string& text) {
     std::string bytes;

@@ -14,8 +14,8 @@ struct DecodedWord {
 };
 
 // Splits a header text of RFC 2047 encoded words separated by single spaces and decodes each,
-// Base64 through OpenSSL, independently of the code under test. Fails the current test on
-// anything that is not such a word.
+// Base64 through OpenSSL (on Windows through the system), independently of the code under test.
+// Fails the current test on anything that is not such a word.
 std::vector<DecodedWord> DecodeEncodedWords(std::string_view header);
 
 }  // namespace TestSupport

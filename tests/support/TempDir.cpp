@@ -1,32 +1,64 @@
 #include "tests/support/TempDir.h"
 
-#include <sys/stat.h>
-
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <sstream>
 #include <stdexcept>
 
 #include "platform/OsServices.h"
 
 namespace TestSupport {
+namespace {
 
-TempDir::TempDir() {
+#ifdef _WIN32
+// The runtime has no mkdtemp; a random name that nothing holds yet does the same.
+std::filesystem::path MakeTempDirectory() {
+    std::random_device random;
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        auto path = std::filesystem::temp_directory_path() /
+                    ("mojitally-" + std::to_string(random() % 1000000000));
+        if (std::filesystem::create_directory(path)) return path;
+    }
+    throw std::runtime_error("cannot create a temporary folder");
+}
+
+std::string NarrowPath(const std::filesystem::path& path) {
+    return Platform::NativePath(path.u16string());
+}
+#else
+std::filesystem::path MakeTempDirectory() {
     std::string pattern = (std::filesystem::temp_directory_path() / "mojitally-XXXXXX").string();
     if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
-    path_ = pattern;
+    return pattern;
 }
+
+std::string NarrowPath(const std::filesystem::path& path) {
+    return path.string();
+}
+#endif
+
+}  // namespace
+
+TempDir::TempDir() : fsPath_(MakeTempDirectory()), path_(NarrowPath(fsPath_)) {}
 
 TempDir::~TempDir() {
     std::error_code ignored;
-    std::filesystem::permissions(path_, std::filesystem::perms::owner_all,
+    std::filesystem::permissions(fsPath_, std::filesystem::perms::owner_all,
                                  std::filesystem::perm_options::add, ignored);
-    std::filesystem::remove_all(path_, ignored);
+    std::filesystem::remove_all(fsPath_, ignored);
 }
 
-std::u16string TempDir::Path16() const { return Platform::FromNativePath(path_); }
+std::u16string TempDir::Path16() const {
+    return Platform::FromNativePath(path_);
+}
 
+std::string TempDir::operator/(const std::string& name) const {
+    return path_ + static_cast<char>(Platform::PathDelimiter) + name;
+}
+
+#ifndef _WIN32
 TempHome::TempHome() {
     if (const char* old = std::getenv("XDG_CONFIG_HOME")) {
         hadValue_ = true;
@@ -42,6 +74,7 @@ TempHome::~TempHome() {
         unsetenv("XDG_CONFIG_HOME");
     }
 }
+#endif
 
 void WriteFile(const std::string& path, const std::string& bytes) {
     std::ofstream file(path, std::ios::binary | std::ios::trunc);
@@ -58,8 +91,9 @@ std::string ReadFile(const std::string& path) {
 }
 
 bool PathExists(const std::string& path) {
-    struct stat info {};
-    return lstat(path.c_str(), &info) == 0;
+    std::error_code error;
+    auto status = std::filesystem::symlink_status(path, error);
+    return !error && status.type() != std::filesystem::file_type::not_found;
 }
 
 }  // namespace TestSupport

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <string>
 
 namespace TestSupport {
@@ -7,7 +8,7 @@ namespace TestSupport {
 // A fresh folder under the system's temporary folder, removed with everything in it on
 // destruction.
 class TempDir {
-public:
+  public:
     TempDir();
     ~TempDir();
     TempDir(const TempDir&) = delete;
@@ -16,15 +17,18 @@ public:
     const std::string& Path() const { return path_; }
     std::u16string Path16() const;
     // `name` joined to the folder.
-    std::string operator/(const std::string& name) const { return path_ + "/" + name; }
+    std::string operator/(const std::string& name) const;
 
-private:
+  private:
+    std::filesystem::path fsPath_;
     std::string path_;
 };
 
 // A temporary home: $XDG_CONFIG_HOME points into a TempDir while it lives, and is restored after.
+// On Windows the user's shell folder setting for the roaming application-data folder does; that
+// setting holds for every program of the user, so tests there run one program at a time.
 class TempHome {
-public:
+  public:
     TempHome();
     ~TempHome();
     TempHome(const TempHome&) = delete;
@@ -33,10 +37,14 @@ public:
     const TempDir& Dir() const { return dir_; }
     const std::string& Path() const { return dir_.Path(); }
 
-private:
+  private:
     TempDir dir_;
     bool hadValue_ = false;
+#ifdef _WIN32
+    std::u16string oldValue_;
+#else
     std::string oldValue_;
+#endif
 };
 
 void WriteFile(const std::string& path, const std::string& bytes);

@@ -4,6 +4,7 @@
 
 #include "lib/datetime/Unit_DateTime.h"
 #include "platform/FileError.h"
+#include "platform/OsServices.h"
 #include "platform/Utf8File.h"
 #include "tests/support/TempDir.h"
 
@@ -29,8 +30,8 @@ class GengoFile : public testing::Test {
     }
 
     TestSupport::TempHome home_;
-    const std::string folder_ = home_.Path() + "/test_datetime";
-    const std::string path_ = folder_ + "/Gengo.txt";
+    const std::string folder_ = home_.Dir() / "test_datetime";
+    const std::string path_ = folder_ + static_cast<char>(Platform::PathDelimiter) + "Gengo.txt";
 };
 
 struct Entry {
@@ -133,6 +134,7 @@ TEST_F(GengoFile, InvalidUtf8RaisesAndIsTriedAgain) {
     EXPECT_EQ(GengoNameOf(0), u"明治");
 }
 
+#ifndef _WIN32
 // Reading /proc/self/mem from its start fails even for the superuser.
 TEST_F(GengoFile, AnUnreadableFileRaisesAndIsTriedAgain) {
     std::filesystem::create_symlink("/proc/self/mem", path_);
@@ -143,6 +145,7 @@ TEST_F(GengoFile, AnUnreadableFileRaisesAndIsTriedAgain) {
     Write("2026010120261231XNew\n");
     EXPECT_EQ(Find({2026, 2, 3}), std::pair(0, 1));
 }
+#endif
 
 TEST_F(GengoFile, AFileCreatedAfterTheBuiltinErasWereTakenIsNotSeen) {
     std::filesystem::remove(folder_);

@@ -1,0 +1,81 @@
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "lib/env/All_File.h"
+#include "platform/OsServices.h"
+#include "tests/support/TempDir.h"
+
+using namespace All_File;
+using TestSupport::PathExists;
+using TestSupport::TempHome;
+
+namespace {
+
+TEST(AppDataPath, WithoutCreateJoinsTheHomeAndTouchesNothing) {
+    TempHome home;
+    EXPECT_EQ(AppDataDir(false), Platform::FromNativePath(home.Path() + "/test_env"));
+    EXPECT_EQ(AppDataPath(false), Platform::FromNativePath(home.Path() + "/test_env/"));
+    EXPECT_FALSE(PathExists(home.Path() + "/test_env"));
+}
+
+TEST(AppDataPath, WithoutAHomeIsTheNameAfterASeparator) {
+    TempHome home;
+    const char* oldHome = std::getenv("HOME");
+    std::string savedHome = oldHome ? oldHome : "";
+    unsetenv("XDG_CONFIG_HOME");
+    unsetenv("HOME");
+    std::u16string path = AppDataPath(false);
+    if (oldHome) setenv("HOME", savedHome.c_str(), 1);
+    EXPECT_EQ(path, u"/test_env/");
+}
+
+TEST(AppDataDir, CreatesEveryMissingParentOnceAndThenLeavesTheFolderAlone) {
+    TempHome home;
+    const std::string nested = home.Path() + "/a/b";
+    setenv("XDG_CONFIG_HOME", nested.c_str(), 1);
+    const std::string dir = nested + "/test_env";
+
+    EXPECT_EQ(AppDataDir(true), Platform::FromNativePath(dir));
+    ASSERT_TRUE(std::filesystem::is_directory(dir));
+    TestSupport::WriteFile(dir + "/keep", "x");
+    struct stat before {};
+    ASSERT_EQ(stat(dir.c_str(), &before), 0);
+
+    EXPECT_EQ(AppDataPath(true), Platform::FromNativePath(dir + "/"));
+    struct stat after {};
+    ASSERT_EQ(stat(dir.c_str(), &after), 0);
+    EXPECT_EQ(after.st_ino, before.st_ino);
+    EXPECT_EQ(TestSupport::ReadFile(dir + "/keep"), "x");
+}
+
+TEST(AppDataDir, LeavesASymbolicLinkToAFolderAlone) {
+    TempHome home;
+    const std::string target = home.Path() + "/real";
+    const std::string link = home.Path() + "/test_env";
+    std::filesystem::create_directory(target);
+    std::filesystem::create_directory_symlink(target, link);
+
+    AppDataDir(true);
+
+    EXPECT_TRUE(std::filesystem::is_symlink(link));
+    EXPECT_EQ(std::filesystem::read_symlink(link), target);
+    EXPECT_TRUE(std::filesystem::is_empty(target));
+}
+
+// A link to nothing cannot be created over; the failure is ignored and the path still returned.
+TEST(AppDataDir, IgnoresAFolderItCannotCreate) {
+    TempHome home;
+    const std::string link = home.Path() + "/test_env";
+    std::filesystem::create_symlink(home.Path() + "/missing", link);
+
+    EXPECT_EQ(AppDataDir(true), Platform::FromNativePath(link));
+    EXPECT_TRUE(std::filesystem::is_symlink(link));
+    EXPECT_FALSE(PathExists(home.Path() + "/missing"));
+}
+
+}  // namespace

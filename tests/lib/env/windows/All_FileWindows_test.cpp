@@ -1,0 +1,43 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "lib/Modules.h"
+#include "lib/env/All_File.h"
+#include "lib/types/Unit_Type.h"
+#include "platform/OsServices.h"
+#include "tests/platform/windows/Expected.h"
+#include "tests/support/TempDir.h"
+
+namespace {
+
+TEST(All_FileWindows, TheIconFontFollowsTheSystemsName) {
+    auto name = TestSupport::Expected("MOJITALLY_EXPECTED_OS_NAME");
+    if (!name) GTEST_SKIP() << "MOJITALLY_EXPECTED_OS_NAME is not set";
+    Modules::Running running(Modules::LibraryModules());
+    const bool windows11 = *name == "Windows 11";
+    EXPECT_EQ(All_File::IsWindows11, windows11);
+    EXPECT_EQ(Unit_Type::IconFontName, windows11 ? u"Segoe Fluent Icons" : u"Segoe MDL2 Assets");
+}
+
+TEST(All_FileWindows, TheDataFolderIsNamedAfterTheProgramInTheRoamingFolder) {
+    EXPECT_EQ(All_File::AppName(), u"test_env_windows");
+    EXPECT_EQ(All_File::AppDataPath(false), Platform::HomePath() + u"\\test_env_windows\\");
+}
+
+// The roaming folder itself may be missing; every folder on the way is created, once.
+TEST(All_FileWindows, AppDataDirCreatesEveryMissingFolderOnce) {
+    TestSupport::TempHome home;
+    std::filesystem::remove(home.Dir().Path());
+    const std::u16string folder = home.Dir().Path16() + u"\\test_env_windows";
+    EXPECT_EQ(All_File::AppDataDir(false), folder);
+    EXPECT_FALSE(Platform::DirectoryExists(home.Dir().Path16()));
+    EXPECT_EQ(All_File::AppDataDir(true), folder);
+    EXPECT_TRUE(Platform::DirectoryExists(folder));
+    const std::string keep = Platform::NativePath(folder) + "\\keep";
+    TestSupport::WriteFile(keep, "x");
+    EXPECT_EQ(All_File::AppDataPath(true), folder + u"\\");
+    EXPECT_EQ(TestSupport::ReadFile(keep), "x");
+}
+
+}  // namespace
