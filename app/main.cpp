@@ -28,9 +28,12 @@ int RunWindow() {
     return status;
 }
 
-int Run(int& argc, char** argv) {
+int Run(char* program) {
     Modules::Running modules(ProgramModules());
-    QApplication application(argc, argv);
+    // The command line is the program's own: Qt would take options such as "-platform" from it.
+    int qtArgc = 1;
+    char* qtArgv[] = {program, nullptr};
+    QApplication application(qtArgc, qtArgv);
     QApplication::setApplicationName("Mojitally");
     // Errors that stop start-up are reported while the application can still show them.
     try {
@@ -50,7 +53,9 @@ int main(int argc, char** argv) {
     std::setlocale(LC_ALL, "");
     Platform::SetCommandLine(argc, argv);
     try {
-        return Run(argc, argv);
+        // A program may be started with no arguments at all, not even its name.
+        char name[] = "mojitally";
+        return Run(argc > 0 ? argv[0] : name);
     } catch (const std::exception& error) {
         Platform::ReportError(error);
         return 1;

@@ -1,6 +1,7 @@
 #include "platform/IniFile.h"
 
 #include <algorithm>
+#include <unordered_set>
 #include <utility>
 
 #include "platform/AtomicFile.h"
@@ -38,16 +39,29 @@ bool SameName(std::u16string_view a, std::u16string_view b) {
     return std::ranges::equal(a, b, {}, FoldCase, FoldCase);
 }
 
-// Lines end with CR LF, LF or CR alone.
-std::vector<std::u16string_view> SplitLines(std::u16string_view text) {
-    std::vector<std::u16string_view> lines;
+// Names that differ only in letter case hash alike.
+struct NameHash {
+    size_t operator()(std::u16string_view name) const {
+        size_t hash = 0;
+        for (char16_t c : name) hash = hash * 31 + FoldCase(c);
+        return hash;
+    }
+};
+
+struct NameEqual {
+    bool operator()(std::u16string_view a, std::u16string_view b) const { return SameName(a, b); }
+};
+
+// Lines end with CR LF, LF or CR alone. They are handed over one by one rather than collected,
+// since a file of many short lines would need many times its own size for the list.
+template <typename LineHandler>
+void ForEachLine(std::u16string_view text, LineHandler handle) {
     while (!text.empty()) {
         size_t end = text.find_first_of(u"\r\n");
-        lines.push_back(text.substr(0, end));
+        handle(text.substr(0, end));
         if (end == std::u16string_view::npos) break;
         text.remove_prefix(end + (text.substr(end).starts_with(u"\r\n") ? 2 : 1));
     }
-    return lines;
 }
 
 bool IsSectionHeader(std::u16string_view line) {
@@ -115,14 +129,17 @@ void IniFile::Parse(std::u16string_view text) {
     sections_.clear();
     // Null before the first header and under a repeated one, where lines are ignored.
     Section* current = nullptr;
-    for (std::u16string_view line : SplitLines(text)) {
+    // The sections met so far, as views into `text`; looking each header up in the list instead
+    // would make a file of many sections take time growing with the square of their number.
+    std::unordered_set<std::u16string_view, NameHash, NameEqual> seen;
+    ForEachLine(text, [&](std::u16string_view line) {
         line = Trim(line);
-        if (line.empty() || line.front() == u';') continue;
+        if (line.empty() || line.front() == u';') return;
         if (IsSectionHeader(line)) {
             std::u16string_view name = Trim(line.substr(1, line.size() - 2));
-            current = FindSection(name)
-                          ? nullptr
-                          : &sections_.emplace_back(Section{std::u16string(name), {}});
+            current = seen.insert(name).second
+                          ? &sections_.emplace_back(Section{std::u16string(name), {}})
+                          : nullptr;
         } else if (current) {
             size_t equals = line.find(u'=');
             if (equals == std::u16string_view::npos) {
@@ -133,7 +150,7 @@ void IniFile::Parse(std::u16string_view text) {
                           std::u16string(TrimLeft(line.substr(equals + 1)))});
             }
         }
-    }
+    });
 }
 
 std::u16string IniFile::Compose() const {

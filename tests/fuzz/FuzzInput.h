@@ -20,6 +20,8 @@ public:
         return value;
     }
 
+    bool Empty() const { return size_ == 0; }
+
     // What is left, two bytes a code unit.
     std::u16string RestAsUtf16() {
         std::u16string text(size_ / 2, u'\0');

@@ -1,7 +1,9 @@
-// Whatever bytes a settings file holds, decoding and encoding them again gives the same bytes,
-// and a file once rewritten by IniFile is rewritten unchanged and reads the same.
+// Whatever bytes a settings file holds, decoding and encoding them again gives the same bytes; a
+// rewrite keeps the sections and entries a plain reader finds, and is rewritten unchanged; ticking
+// and unticking the box in a rewritten file changes its one line and keeps every other byte.
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -12,6 +14,7 @@
 #include "platform/OsServices.h"
 #include "platform/TextEncoding.h"
 #include "tests/fuzz/FuzzInput.h"
+#include "tests/fuzz/ReferenceIni.h"
 
 namespace {
 
@@ -43,6 +46,48 @@ void Check(bool condition, const char* what) {
     }
 }
 
+constexpr char16_t Section[] = u"Option";
+constexpr char16_t Key[] = u"InputCharCountOneDayMessageDialogVisible";
+
+std::vector<ReferenceIni::Section> Contents(const std::string& bytes, const std::string& charset) {
+    return ReferenceIni::Read(Platform::DecodeText(bytes, charset).text);
+}
+
+// `longer` is `shorter` with one run of bytes put in somewhere.
+bool OneRunAdded(const std::string& shorter, const std::string& longer) {
+    if (longer.size() <= shorter.size()) return false;
+    size_t head = std::ranges::mismatch(shorter, longer).in1 - shorter.begin();
+    size_t tail = 0;
+    while (tail < shorter.size() - head &&
+           shorter[shorter.size() - 1 - tail] == longer[longer.size() - 1 - tail]) {
+        ++tail;
+    }
+    return head + tail == shorter.size();
+}
+
+// Saves `change` made to the file at `path` and gives the bytes written.
+template <typename Change>
+std::string SaveChange(const std::u16string& path, const std::string& charset, Change change) {
+    Platform::IniFile ini(path, charset);
+    change(ini);
+    ini.UpdateFile();
+    return Slurp(Platform::NativePath(path));
+}
+
+void CheckTicking(const std::u16string& path, const std::string& charset) {
+    // Unticking leaves the section header, so the baseline is a file that has the section.
+    const std::string unticked = SaveChange(path, charset, [](auto& ini) {
+        ini.WriteBool(Section, Key, true);
+        ini.DeleteKey(Section, Key);
+    });
+    const std::string ticked =
+        SaveChange(path, charset, [](auto& ini) { ini.WriteBool(Section, Key, true); });
+    Check(OneRunAdded(unticked, ticked), "ticking changed more than its line");
+    Check(Platform::IniFile(path, charset).ReadBool(Section, Key, false), "ticking did not stick");
+    Check(SaveChange(path, charset, [](auto& ini) { ini.DeleteKey(Section, Key); }) == unticked,
+          "unticking did not give back the file");
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -61,6 +106,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Platform::IniFile first(path16, charset);
     first.UpdateFile();
     const std::string rewritten = Slurp(path);
+    Check(Contents(rewritten, charset) == Contents(bytes, charset),
+          "the rewrite lost or changed sections or entries");
     Platform::IniFile second(path16, charset);
     second.UpdateFile();
     Check(Slurp(path) == rewritten, "a second rewrite changed the file");
@@ -69,5 +116,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                   second.ReadBool(u"Option", u"Visible", fallback),
               "the rewritten file reads differently");
     }
+    CheckTicking(path16, charset);
     return 0;
 }

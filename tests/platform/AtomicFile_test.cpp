@@ -2,17 +2,21 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <filesystem>
-#include <fstream>
 
 #include "platform/FileError.h"
 #include "platform/OsServices.h"
+#include "tests/support/ChildProcess.h"
 #include "tests/support/TempDir.h"
 
 using namespace Platform;
+using TestSupport::BecomeNobody;
+using TestSupport::CannotSetUp;
 using TestSupport::ReadFile;
+using TestSupport::RunInChild;
 using TestSupport::TempDir;
 using TestSupport::WriteFile;
 namespace fs = std::filesystem;
@@ -99,11 +103,17 @@ TEST(AtomicFile, AFolderThatCannotBeWrittenToIsAnError) {
     fs::create_directory(folder);
     WriteFile(folder + "/a.ini", "old");
     chmod(folder.c_str(), 0555);
-    if (std::ofstream(folder + "/probe")) {
-        fs::remove(folder + "/probe");
-        GTEST_SKIP() << "folder permissions do not bind this user";
+    // Folder permissions do not bind the superuser, so the write is tried as "nobody" then.
+    if (geteuid() == 0) {
+        chmod(dir.Path().c_str(), 0755);
+        EXPECT_EQ(RunInChild([&] {
+                      if (!BecomeNobody()) return CannotSetUp;
+                      return WriteError(folder + "/a.ini", "new") == EACCES ? 0 : 1;
+                  }),
+                  0);
+    } else {
+        EXPECT_EQ(WriteError(folder + "/a.ini", "new"), EACCES);
     }
-    EXPECT_EQ(WriteError(folder + "/a.ini", "new"), EACCES);
     EXPECT_EQ(ReadFile(folder + "/a.ini"), "old");
     EXPECT_EQ(Names(folder), std::vector<std::string>{"a.ini"});
 }

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+// The sections and entries a settings text holds by the line rules, read the plain way: names
+// folded to lower case where compared, nothing kept but what the rules keep.
+namespace ReferenceIni {
+
+struct Entry {
+    std::u16string key;
+    std::optional<std::u16string> value;
+    bool operator==(const Entry&) const = default;
+};
+
+struct Section {
+    std::u16string name;
+    std::vector<Entry> entries;
+    bool operator==(const Section&) const = default;
+};
+
+inline std::u16string_view Trim(std::u16string_view s, bool left, bool right) {
+    while (left && !s.empty() && s.front() <= 32) s.remove_prefix(1);
+    while (right && !s.empty() && s.back() <= 32) s.remove_suffix(1);
+    return s;
+}
+
+inline std::u16string Lower(std::u16string_view s) {
+    std::u16string lower(s);
+    for (char16_t& c : lower) c = c >= u'A' && c <= u'Z' ? c + 32 : c;
+    return lower;
+}
+
+inline std::vector<Section> Read(std::u16string_view text) {
+    std::vector<Section> sections;
+    Section* current = nullptr;
+    std::u16string line;
+    auto takeLine = [&] {
+        std::u16string_view l = Trim(line, true, true);
+        if (l.empty() || l[0] == u';') return;
+        if (l.size() >= 2 && l.front() == u'[' && l.back() == u']') {
+            std::u16string name(Trim(l.substr(1, l.size() - 2), true, true));
+            current = &sections.emplace_back(Section{name, {}});
+            for (size_t i = 0; i + 1 < sections.size(); ++i) {
+                if (Lower(sections[i].name) == Lower(name)) current = nullptr;
+            }
+            if (!current) sections.pop_back();
+        } else if (current) {
+            size_t eq = l.find(u'=');
+            if (eq == l.npos)
+                current->entries.push_back({std::u16string(l), std::nullopt});
+            else
+                current->entries.push_back({std::u16string(Trim(l.substr(0, eq), false, true)),
+                                            std::u16string(Trim(l.substr(eq + 1), true, false))});
+        }
+    };
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != u'\r' && text[i] != u'\n') {
+            line.push_back(text[i]);
+            continue;
+        }
+        if (text[i] == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n') ++i;
+        takeLine();
+        line.clear();
+    }
+    takeLine();
+    return sections;
+}
+
+}  // namespace ReferenceIni

@@ -1,0 +1,81 @@
+// ConvertCharWidth, ReplaceChars, ReplaceAllStr and IntToKanjiNumStr against the plain versions
+// that make one replacement pass per list character.
+#include <cstdlib>
+
+#include "lib/str/Unit_Str.h"
+#include "tests/fuzz/FuzzInput.h"
+#include "tests/lib/str/ReferenceStr.h"
+
+namespace {
+
+// Every character the conversions know, so that random input meets them often.
+const std::u16string& Alphabet() {
+    static const std::u16string alphabet = [] {
+        using namespace Unit_Str;
+        std::u16string all;
+        for (std::u16string_view list :
+             {HankakuVoicedKana, ZenkakuVoicedKana, HankakuKana, ZenkakuKana, KatakanaLetters,
+              HiraganaLetters, HankakuDigits, ZenkakuDigits, HankakuSymbols, ZenkakuSymbols,
+              HankakuUpper, ZenkakuUpper, HankakuLower, ZenkakuLower}) {
+            all += list;
+        }
+        // Lone surrogates and a null as well.
+        return all + u"ヰヱヮヵヶﾞﾟ " +
+               std::u16string{char16_t(0), char16_t(0xD800), char16_t(0xDC00)};
+    }();
+    return alphabet;
+}
+
+// A code unit with its top bit clear picks a known character; any other stands as it is.
+char16_t NextCharacter(FuzzInput& input) {
+    const uint16_t unit = input.Take<uint16_t>();
+    return unit & 0x8000 ? char16_t(unit) : Alphabet()[unit % Alphabet().size()];
+}
+
+std::u16string Text(FuzzInput& input, size_t maxLength) {
+    std::u16string text;
+    while (text.size() < maxLength && !input.Empty()) text.push_back(NextCharacter(input));
+    return text;
+}
+
+void Expect(bool same) {
+    if (!same) std::abort();
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    FuzzInput input(data, size);
+    const uint8_t operation = input.Take<uint8_t>();
+    const uint8_t parameter = input.Take<uint8_t>();
+    switch (operation % 4) {
+        case 0: {
+            const uint8_t mode = parameter < 128 ? parameter % 6 : parameter;
+            const std::u16string s = Text(input, SIZE_MAX);
+            Expect(Unit_Str::ConvertCharWidth(s, mode) == Reference::ConvertCharWidth(s, mode));
+            break;
+        }
+        case 1: {
+            const std::u16string from = Text(input, parameter % 16);
+            const std::u16string to = Text(input, (parameter >> 4) % 16);
+            const std::u16string s = Text(input, SIZE_MAX);
+            Expect(Unit_Str::ReplaceChars(s, from, to) == Reference::ReplaceChars(s, from, to));
+            break;
+        }
+        case 2: {
+            const std::u16string oldText = Text(input, parameter % 4);
+            const std::u16string newText = Text(input, (parameter >> 2) % 8);
+            const std::u16string s = Text(input, SIZE_MAX);
+            Expect(Unit_Str::ReplaceAllStr(s, oldText, newText) ==
+                   Reference::ReplaceAllStr(s, oldText, newText));
+            break;
+        }
+        default: {
+            const int32_t value = input.Take<int32_t>();
+            const uint32_t magnitude = value < 0 ? 0u - uint32_t(value) : uint32_t(value);
+            Expect(Unit_Str::IntToKanjiNumStr(value) ==
+                   (value < 0 ? u"－" : u"") + Reference::IntToKanjiNumStr(magnitude));
+        }
+    }
+    return 0;
+}
