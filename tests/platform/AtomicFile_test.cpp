@@ -15,6 +15,7 @@
 using namespace Platform;
 using TestSupport::BecomeNobody;
 using TestSupport::CannotSetUp;
+using TestSupport::FolderEntries;
 using TestSupport::ReadFile;
 using TestSupport::RunInChild;
 using TestSupport::TempDir;
@@ -22,15 +23,6 @@ using TestSupport::WriteFile;
 namespace fs = std::filesystem;
 
 namespace {
-
-std::vector<std::string> Names(const std::string& folder) {
-    std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(folder)) {
-        names.push_back(entry.path().filename().string());
-    }
-    std::sort(names.begin(), names.end());
-    return names;
-}
 
 mode_t Permissions(const std::string& path) {
     struct stat info {};
@@ -59,7 +51,7 @@ TEST(AtomicFile, ReplacesTheContentsAndKeepsThePermissions) {
     WriteFileAtomically(FromNativePath(path), "new");
     EXPECT_EQ(ReadFile(path), "new");
     EXPECT_EQ(Permissions(path), 0640u);
-    EXPECT_EQ(Names(dir.Path()), std::vector<std::string>{"a.ini"});
+    EXPECT_EQ(FolderEntries(dir.Path()), std::vector<std::string>{"a.ini"});
 }
 
 TEST(AtomicFile, ANewFileGetsTheUsualPermissions) {
@@ -78,7 +70,7 @@ TEST(AtomicFile, FailuresLeaveEverythingAsItWas) {
     WriteFile(dir / "read-only.ini", "old");
     chmod((dir / "read-only.ini").c_str(), 0444);
     fs::create_directory(dir / "folder.ini");
-    const auto before = Names(dir.Path());
+    const auto before = FolderEntries(dir.Path());
     const struct {
         const char* name;
         std::string path;
@@ -92,7 +84,7 @@ TEST(AtomicFile, FailuresLeaveEverythingAsItWas) {
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
         EXPECT_EQ(WriteError(row.path, "new"), row.error);
-        EXPECT_EQ(Names(dir.Path()), before);
+        EXPECT_EQ(FolderEntries(dir.Path()), before);
     }
     EXPECT_EQ(ReadFile(dir / "read-only.ini"), "old");
 }
@@ -115,7 +107,7 @@ TEST(AtomicFile, AFolderThatCannotBeWrittenToIsAnError) {
         EXPECT_EQ(WriteError(folder + "/a.ini", "new"), EACCES);
     }
     EXPECT_EQ(ReadFile(folder + "/a.ini"), "old");
-    EXPECT_EQ(Names(folder), std::vector<std::string>{"a.ini"});
+    EXPECT_EQ(FolderEntries(folder), std::vector<std::string>{"a.ini"});
 }
 
 TEST(AtomicFile, WritesThroughASymbolicLinkAndKeepsTheLink) {
@@ -129,8 +121,8 @@ TEST(AtomicFile, WritesThroughASymbolicLinkAndKeepsTheLink) {
     EXPECT_EQ(ReadFile(dir / "data/real.ini"), "new");
     EXPECT_TRUE(fs::is_symlink(dir / "links/a.ini"));
     EXPECT_TRUE(fs::is_symlink(dir / "links/hop.ini"));
-    EXPECT_EQ(Names(dir / "data"), std::vector<std::string>{"real.ini"});
-    EXPECT_EQ(Names(dir / "links"), (std::vector<std::string>{"a.ini", "hop.ini"}));
+    EXPECT_EQ(FolderEntries(dir / "data"), std::vector<std::string>{"real.ini"});
+    EXPECT_EQ(FolderEntries(dir / "links"), (std::vector<std::string>{"a.ini", "hop.ini"}));
 }
 
 TEST(AtomicFile, ALinkLoopIsAnError) {

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace TestSupport {
 
@@ -50,5 +51,7 @@ class TempHome {
 void WriteFile(const std::string& path, const std::string& bytes);
 std::string ReadFile(const std::string& path);
 bool PathExists(const std::string& path);
+// The names of what a folder holds, sorted.
+std::vector<std::string> FolderEntries(const std::string& folder);
 
 }  // namespace TestSupport

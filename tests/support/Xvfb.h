@@ -6,20 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/ScopedEnvironment.h"
+
 namespace TestSupport {
-
-// Sets an environment variable, or removes it when given no value, and restores it after.
-class ScopedEnvironmentVariable {
-  public:
-    ScopedEnvironmentVariable(std::string name, const std::optional<std::string>& value);
-    ~ScopedEnvironmentVariable();
-    ScopedEnvironmentVariable(const ScopedEnvironmentVariable&) = delete;
-    ScopedEnvironmentVariable& operator=(const ScopedEnvironmentVariable&) = delete;
-
-  private:
-    std::string name_;
-    std::optional<std::string> oldValue_;
-};
 
 // An Xvfb server of the test's own, on a free display number, with a 1280x1024 screen and the
 // given further arguments; $DISPLAY names it while it lives. It does not reset when its last

@@ -1,25 +1,11 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <optional>
-#include <string>
-
 #include "platform/OsServices.h"
+#include "tests/support/ScopedEnvironment.h"
+
+using ScopedEnv = TestSupport::ScopedEnvironmentVariable;
 
 namespace {
-
-class ScopedEnv {
-  public:
-    ScopedEnv(const char* name, const char* value) : name_(name) {
-        if (const char* old = std::getenv(name)) old_ = old;
-        value ? setenv(name, value, 1) : unsetenv(name);
-    }
-    ~ScopedEnv() { old_ ? setenv(name_, old_->c_str(), 1) : unsetenv(name_); }
-
-  private:
-    const char* name_;
-    std::optional<std::string> old_;
-};
 
 TEST(HomePath, PrefersXdgConfigHomeAndFallsBackToDotConfig) {
     {
@@ -33,8 +19,8 @@ TEST(HomePath, PrefersXdgConfigHomeAndFallsBackToDotConfig) {
         EXPECT_EQ(Platform::HomePath(), u"/h/.config");
     }
     {
-        ScopedEnv config("XDG_CONFIG_HOME", nullptr);
-        ScopedEnv home("HOME", nullptr);
+        ScopedEnv config("XDG_CONFIG_HOME", std::nullopt);
+        ScopedEnv home("HOME", std::nullopt);
         EXPECT_EQ(Platform::HomePath(), u"");
     }
 }

@@ -11,21 +11,13 @@
 #include "tests/support/TempDir.h"
 
 using namespace Platform;
+using TestSupport::FolderEntries;
 using TestSupport::ReadFile;
 using TestSupport::TempDir;
 using TestSupport::WriteFile;
 namespace fs = std::filesystem;
 
 namespace {
-
-std::vector<std::string> Names(const std::string& folder) {
-    std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(folder)) {
-        names.push_back(entry.path().filename().string());
-    }
-    std::sort(names.begin(), names.end());
-    return names;
-}
 
 DWORD Attributes(const std::string& path) {
     return GetFileAttributesA(path.c_str());
@@ -53,7 +45,7 @@ TEST(AtomicFileWindows, ReplacesTheContentsAndKeepsTheAttributes) {
     EXPECT_TRUE(Attributes(path) & FILE_ATTRIBUTE_HIDDEN);
     WriteFileAtomically(FromNativePath(dir / "b.ini"), "fresh");
     EXPECT_EQ(ReadFile(dir / "b.ini"), "fresh");
-    EXPECT_EQ(Names(dir.Path()), (std::vector<std::string>{"a.ini", "b.ini"}));
+    EXPECT_EQ(FolderEntries(dir.Path()), (std::vector<std::string>{"a.ini", "b.ini"}));
 }
 
 TEST(AtomicFileWindows, FailuresLeaveEverythingAsItWas) {
@@ -61,7 +53,7 @@ TEST(AtomicFileWindows, FailuresLeaveEverythingAsItWas) {
     WriteFile(dir / "read-only.ini", "old");
     SetFileAttributesA((dir / "read-only.ini").c_str(), FILE_ATTRIBUTE_READONLY);
     fs::create_directory(dir / "folder.ini");
-    const auto before = Names(dir.Path());
+    const auto before = FolderEntries(dir.Path());
     const struct {
         const char* name;
         std::string path;
@@ -74,7 +66,7 @@ TEST(AtomicFileWindows, FailuresLeaveEverythingAsItWas) {
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
         EXPECT_EQ(WriteError(row.path), row.error);
-        EXPECT_EQ(Names(dir.Path()), before);
+        EXPECT_EQ(FolderEntries(dir.Path()), before);
     }
     EXPECT_EQ(ReadFile(dir / "read-only.ini"), "old");
     SetFileAttributesA((dir / "read-only.ini").c_str(), FILE_ATTRIBUTE_NORMAL);
@@ -91,7 +83,7 @@ TEST(AtomicFileWindows, AFileHeldOpenAgainstReplacementStaysAsItWas) {
     EXPECT_NE(WriteError(path), 0);
     CloseHandle(reader);
     EXPECT_EQ(ReadFile(path), "old");
-    EXPECT_EQ(Names(dir.Path()), std::vector<std::string>{"a.ini"});
+    EXPECT_EQ(FolderEntries(dir.Path()), std::vector<std::string>{"a.ini"});
 }
 
 }  // namespace
