@@ -124,6 +124,17 @@ constexpr std::array<std::array<PairPiece, 100>, 2> PairPieces = [] {
     return pieces;
 }();
 
+// The group units a 32-bit value can reach (ten digits make three groups), as pieces.
+constexpr std::array<PairPiece, 3> GroupPieces = [] {
+    std::array<PairPiece, 3> pieces{};
+    for (size_t group = 0; group < pieces.size(); ++group) {
+        std::u16string_view unit = KanjiGroupUnits[group];
+        pieces[group].size = static_cast<uint8_t>(unit.size());
+        std::copy(unit.begin(), unit.end(), pieces[group].units + 4 - unit.size());
+    }
+    return pieces;
+}();
+
 // A numeral built on the stack from its end, as numerals are read off the digits, so that making
 // one costs at most the one allocation of its result. A 32-bit value needs at most a sign and two
 // characters per digit, which leaves room in front for the four units a piece always writes.
@@ -558,7 +569,7 @@ std::u16string IntToKanjiNumStr(int32_t Value) {
     // of the highest group need no care.
     for (size_t group = 0; rest != 0; ++group, rest /= 10000) {
         uint32_t digits = rest % 10000;
-        if (digits != 0) out.PutFront(KanjiGroupUnits[group]);
+        if (digits != 0) out.PutFront(GroupPieces[group]);
         out.PutFront(PairPieces[0][digits % 100]);
         out.PutFront(PairPieces[1][digits / 100]);
     }
