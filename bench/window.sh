@@ -5,6 +5,7 @@
 # Usage: bench/window.sh [seconds of animation to measure, default 20]
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source scripts/xvfb.sh
 seconds="${1:-20}"
 gif="$PWD/app/assets/typing.gif"
 
@@ -13,11 +14,7 @@ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DMOJITALLY_TESTS=OFF
 cmake --build "$build" --target mojitally >/dev/null
 
 work=$(mktemp -d)
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
-server=$!
-trap 'kill "$server" 2>/dev/null || true; rm -rf "$work"' EXIT
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-export DISPLAY=":$(cat "$work/display")"
+start_xvfb "$work"
 export XDG_CONFIG_HOME="$work"
 ticks=$(getconf CLK_TCK)
 
