@@ -6,8 +6,8 @@
 #include "app/Form_MojitallyMain_Layout.h"
 #include "lib/str/Unit_Str.h"
 #include "lib/types/Unit_Type.h"
-#include "platform/FileError.h"
-#include "platform/OsServices.h"
+#include "platform/files/FileError.h"
+#include "platform/os/OsServices.h"
 
 namespace Form_MojitallyMain {
 

@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/IniFile.h"
+#include "platform/files/IniFile.h"
 #include "platform/gui/AnimatedImage.h"
 #include "platform/gui/Form.h"
 

@@ -5,7 +5,7 @@
 #include "app/Assets.h"
 #include "app/Form_MojitallyMain.h"
 #include "lib/Modules.h"
-#include "platform/OsServices.h"
+#include "platform/os/OsServices.h"
 #include "platform/gui/ErrorReport.h"
 #include "platform/gui/FontSubstitutes.h"
 

@@ -1,7 +1,7 @@
 #include "lib/env/All_File.h"
 
 #include "lib/types/Unit_Type.h"
-#include "platform/OsServices.h"
+#include "platform/os/OsServices.h"
 
 namespace All_File {
 namespace {

@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <memory>
 
-#include "platform/ScreenMetrics.h"
+#include "platform/os/ScreenMetrics.h"
 
 namespace Vcl_Screen {
 namespace {

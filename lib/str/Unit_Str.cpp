@@ -6,7 +6,7 @@
 #include <cstring>
 #include <vector>
 
-#include "platform/IntParse.h"
+#include "platform/text/IntParse.h"
 
 namespace Unit_Str {
 namespace {

@@ -7,7 +7,7 @@
 #include <QScreen>
 #include <QWindow>
 
-#include "platform/OsServices.h"
+#include "platform/os/OsServices.h"
 #include "platform/gui/ErrorReport.h"
 #include "platform/gui/Form.h"
 #include "platform/gui/QtCanvas.h"

@@ -9,8 +9,8 @@
 #include <sstream>
 
 #include "app/Form_MojitallyMain.h"
-#include "platform/IniFile.h"
-#include "platform/OsServices.h"
+#include "platform/files/IniFile.h"
+#include "platform/os/OsServices.h"
 #include "tests/app/RecordingHost.h"
 #include "tests/support/TempDir.h"
 

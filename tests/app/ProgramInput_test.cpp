@@ -15,7 +15,7 @@
 #include <random>
 
 #include "app/Form_MojitallyMain.h"
-#include "platform/OsServices.h"
+#include "platform/os/OsServices.h"
 #include "tests/app/XServer.h"
 #include "tests/support/TempDir.h"
 

@@ -4,7 +4,7 @@
 
 #include "app/Form_MojitallyMain.h"
 #include "app/Form_MojitallyMain_Layout.h"
-#include "platform/OsServices.h"
+#include "platform/os/OsServices.h"
 #include "tests/support/TempDir.h"
 
 namespace {

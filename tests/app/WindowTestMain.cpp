@@ -6,7 +6,7 @@
 
 #include "app/Assets.h"
 #include "lib/Modules.h"
-#include "platform/OsServices.h"
+#include "platform/os/OsServices.h"
 #include "platform/gui/FontSubstitutes.h"
 
 // The window's tests run with the modules started, as the program does, and an application on

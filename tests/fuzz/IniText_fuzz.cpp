@@ -10,9 +10,9 @@
 #include <iterator>
 #include <stdexcept>
 
-#include "platform/IniFile.h"
-#include "platform/OsServices.h"
-#include "platform/TextEncoding.h"
+#include "platform/files/IniFile.h"
+#include "platform/os/OsServices.h"
+#include "platform/text/TextEncoding.h"
 #include "tests/fuzz/FuzzInput.h"
 #include "tests/fuzz/ReferenceIni.h"
 

@@ -8,7 +8,7 @@
 #include <sstream>
 #include <stdexcept>
 
-#include "platform/OsServices.h"
+#include "platform/os/OsServices.h"
 
 namespace TestSupport {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <clocale>
 
-#include "platform/OsServices.h"
+#include "platform/os/OsServices.h"
 
 int main(int argc, char** argv) {
     std::setlocale(LC_ALL, "");

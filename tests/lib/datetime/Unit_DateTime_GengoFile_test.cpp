@@ -3,9 +3,9 @@
 #include <filesystem>
 
 #include "lib/datetime/Unit_DateTime.h"
-#include "platform/FileError.h"
-#include "platform/OsServices.h"
-#include "platform/Utf8File.h"
+#include "platform/files/FileError.h"
+#include "platform/os/OsServices.h"
+#include "platform/files/Utf8File.h"
 #include "tests/support/TempDir.h"
 
 using namespace Unit_DateTime;

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "lib/Modules.h"
-#include "platform/MailMessage.h"
+#include "platform/mail/MailMessage.h"
 #include "tests/support/EncodedWordsDecoder.h"
 
 namespace {

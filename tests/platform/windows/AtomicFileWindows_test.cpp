@@ -5,9 +5,9 @@
 #include <filesystem>
 #include <vector>
 
-#include "platform/AtomicFile.h"
-#include "platform/FileError.h"
-#include "platform/OsServices.h"
+#include "platform/files/AtomicFile.h"
+#include "platform/files/FileError.h"
+#include "platform/os/OsServices.h"
 #include "tests/support/TempDir.h"
 
 using namespace Platform;

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
-#include "platform/FileError.h"
-#include "platform/OsServices.h"
+#include "platform/files/FileError.h"
+#include "platform/os/OsServices.h"
 #include "tests/platform/windows/Expected.h"
 #include "tests/support/TempDir.h"
 

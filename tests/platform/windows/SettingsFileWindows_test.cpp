@@ -3,9 +3,9 @@
 
 #include <filesystem>
 
-#include "platform/FileError.h"
-#include "platform/IniFile.h"
-#include "platform/OsServices.h"
+#include "platform/files/FileError.h"
+#include "platform/files/IniFile.h"
+#include "platform/os/OsServices.h"
 #include "tests/platform/windows/Expected.h"
 #include "tests/support/TempDir.h"
 

@@ -7,7 +7,7 @@
 #include <filesystem>
 
 #include "lib/env/All_File.h"
-#include "platform/OsServices.h"
+#include "platform/os/OsServices.h"
 #include "tests/support/TempDir.h"
 
 using namespace All_File;

@@ -5,7 +5,7 @@
 #include "lib/Modules.h"
 #include "lib/env/All_File.h"
 #include "lib/types/Unit_Type.h"
-#include "platform/OsServices.h"
+#include "platform/os/OsServices.h"
 #include "tests/platform/windows/Expected.h"
 #include "tests/support/TempDir.h"
 

@@ -1,0 +1,16 @@
+#include "platform/files/FileError.h"
+
+#include "platform/os/OsServicesDetail.h"
+
+namespace Platform {
+
+FileError::FileError(const std::string& action, const std::string& path, int errorNumber)
+    : std::runtime_error(action + " \"" + path + "\": " + detail::SystemErrorText(errorNumber)),
+      path_(path),
+      errorNumber_(errorNumber) {}
+
+bool FileError::NotFound() const {
+    return detail::IsNotFoundError(errorNumber_);
+}
+
+}  // namespace Platform
