@@ -11,6 +11,7 @@
 
 namespace Form_MojitallyMain {
 
+using namespace Gui;
 using namespace Platform;
 
 TFormMojitallyMain* FormMojitallyMain = nullptr;

@@ -14,28 +14,28 @@ void InitializeModule();
 void FinalizeModule();
 
 // The congratulation window. Its handlers are bound by name to the events of its layout.
-class TFormMojitallyMain : public Platform::Form {
+class TFormMojitallyMain : public Gui::Form {
   public:
     // Builds the window from `layout` and runs its creation handler.
-    explicit TFormMojitallyMain(const Platform::FormLayout& layout);
+    explicit TFormMojitallyMain(const Gui::FormLayout& layout);
     TFormMojitallyMain();
     ~TFormMojitallyMain() override;
 
     void FormCreate();
     void FormDestroy();
-    void FormPaint(Platform::Canvas& canvas, const Platform::RectF& ARect);
-    void FormMouseDown(const Platform::MouseArgs& args);
-    void FormMouseMove(const Platform::MouseArgs& args);
-    void ImageCheckDontShowMessagePaint(Platform::Canvas& canvas, const Platform::RectF& ARect);
+    void FormPaint(Gui::Canvas& canvas, const Gui::RectF& ARect);
+    void FormMouseDown(const Gui::MouseArgs& args);
+    void FormMouseMove(const Gui::MouseArgs& args);
+    void ImageCheckDontShowMessagePaint(Gui::Canvas& canvas, const Gui::RectF& ARect);
     void ImageCheckDontShowMessageClick();
-    void ImageCloseButtonMouseDown(const Platform::MouseArgs& args);
-    void ImageCloseButtonMouseMove(const Platform::MouseArgs& args);
-    void ImageCloseButtonMouseUp(const Platform::MouseArgs& args);
-    void ImageCloseButtonPaint(Platform::Canvas& canvas, const Platform::RectF& ARect);
+    void ImageCloseButtonMouseDown(const Gui::MouseArgs& args);
+    void ImageCloseButtonMouseMove(const Gui::MouseArgs& args);
+    void ImageCloseButtonMouseUp(const Gui::MouseArgs& args);
+    void ImageCloseButtonPaint(Gui::Canvas& canvas, const Gui::RectF& ARect);
 
-    Platform::AnimatedImage* SkAnimatedImage;
-    Platform::Control* ImageCloseButton;
-    Platform::Control* ImageCheckDontShowMessage;
+    Gui::AnimatedImage* SkAnimatedImage;
+    Gui::Control* ImageCloseButton;
+    Gui::Control* ImageCheckDontShowMessage;
     int32_t InputCharCount = 0;
     bool Checked = false;
     bool CloseButtonMouseHover = false;

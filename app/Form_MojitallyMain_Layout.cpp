@@ -2,7 +2,7 @@
 
 namespace Form_MojitallyMain {
 
-using namespace Platform;
+using namespace Gui;
 
 const FormLayout& MainLayout() {
     static const FormLayout layout{

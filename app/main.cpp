@@ -38,11 +38,11 @@ int Run(char* program) {
     // Errors that stop start-up are reported while the application can still show them.
     try {
         Assets::Register();
-        Platform::InstallFontSubstitutes(Assets::IconFont());
+        Gui::InstallFontSubstitutes(Assets::IconFont());
         QApplication::setWindowIcon(Assets::ProgramIcon());
         return RunWindow();
     } catch (const std::exception& error) {
-        Platform::ReportError(error);
+        Gui::ReportError(error);
         return 1;
     }
 }
@@ -57,7 +57,7 @@ int main(int argc, char** argv) {
         char name[] = "mojitally";
         return Run(argc > 0 ? argv[0] : name);
     } catch (const std::exception& error) {
-        Platform::ReportError(error);
+        Gui::ReportError(error);
         return 1;
     }
 }

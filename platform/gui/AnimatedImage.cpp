@@ -6,7 +6,7 @@
 
 #include "platform/gui/QtCanvas.h"
 
-namespace Platform {
+namespace Gui {
 namespace {
 
 std::vector<GifFrame> FramesOf(const QString& fileName) {
@@ -96,4 +96,4 @@ void AnimatedImage::Paint(QtCanvas& canvas) {
     painter.drawImage(QRectF(QPointF(r.Left, r.Top), QPointF(r.Right, r.Bottom)), frame_);
 }
 
-}  // namespace Platform
+}  // namespace Gui

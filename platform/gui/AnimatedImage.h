@@ -9,7 +9,7 @@
 #include "platform/gui/Control.h"
 #include "platform/gui/GifFrames.h"
 
-namespace Platform {
+namespace Gui {
 
 // An animated picture that plays forward from its first frame in an endless loop once the form
 // is shown, scaled to fit the control keeping its aspect ratio, and centred. Frames are decoded
@@ -45,4 +45,4 @@ class AnimatedImage : public Control {
     RepaintRequest repaint_;
 };
 
-}  // namespace Platform
+}  // namespace Gui

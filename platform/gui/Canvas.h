@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-namespace Platform {
+namespace Gui {
 
 // Colours are 32-bit ARGB, alpha in the top byte.
 using Color = uint32_t;
@@ -48,4 +48,4 @@ class Canvas {
                           TextAlign vertical) = 0;
 };
 
-}  // namespace Platform
+}  // namespace Gui

@@ -2,7 +2,7 @@
 
 #include "platform/gui/QtCanvas.h"
 
-namespace Platform {
+namespace Gui {
 
 Control::Control(std::string name, PointF position, float width, float height,
                  PointerEvents pointer)
@@ -20,4 +20,4 @@ void Control::Paint(QtCanvas& canvas) {
     if (OnPaint) OnPaint(canvas, LocalRect());
 }
 
-}  // namespace Platform
+}  // namespace Gui

@@ -5,7 +5,7 @@
 
 #include "platform/gui/Canvas.h"
 
-namespace Platform {
+namespace Gui {
 
 class QtCanvas;
 
@@ -67,4 +67,4 @@ class Control {
     PointerEvents pointer_;
 };
 
-}  // namespace Platform
+}  // namespace Gui

@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-namespace Platform {
+namespace Gui {
 namespace {
 
 bool DialogWanted() {
@@ -27,4 +27,4 @@ void ReportError(const std::exception& error) {
     }
 }
 
-}  // namespace Platform
+}  // namespace Gui

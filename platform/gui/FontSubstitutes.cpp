@@ -5,7 +5,7 @@
 #include <QStringList>
 #include <stdexcept>
 
-namespace Platform {
+namespace Gui {
 namespace {
 
 const QStringList JapaneseFonts{"游ゴシック", "Yu Gothic UI"};
@@ -24,4 +24,4 @@ void InstallFontSubstitutes(const QByteArray& iconFont) {
     for (const QString& name : IconFonts) QFont::insertSubstitution(name, families.first());
 }
 
-}  // namespace Platform
+}  // namespace Gui

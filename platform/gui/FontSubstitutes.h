@@ -2,7 +2,7 @@
 
 #include <QByteArray>
 
-namespace Platform {
+namespace Gui {
 
 // Makes the Windows font names the window asks for resolve to fonts of this system: the
 // Japanese UI fonts to an installed Japanese Gothic, the icon fonts to the icon font given as
@@ -10,4 +10,4 @@ namespace Platform {
 // object.
 void InstallFontSubstitutes(const QByteArray& iconFont);
 
-}  // namespace Platform
+}  // namespace Gui

@@ -7,7 +7,7 @@
 #include "platform/gui/FormHost.h"
 #include "platform/gui/QtCanvas.h"
 
-namespace Platform {
+namespace Gui {
 namespace {
 
 bool Intersects(const RectF& a, const RectF& b) {
@@ -115,4 +115,4 @@ QWidget& Form::Host() const {
     return *host_;
 }
 
-}  // namespace Platform
+}  // namespace Gui

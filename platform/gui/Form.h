@@ -12,7 +12,7 @@
 
 class QWidget;
 
-namespace Platform {
+namespace Gui {
 
 class AnimatedImage;
 class FormHost;
@@ -82,4 +82,4 @@ class Form {
     bool destroyed_ = false;
 };
 
-}  // namespace Platform
+}  // namespace Gui

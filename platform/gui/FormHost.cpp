@@ -12,7 +12,7 @@
 #include "platform/gui/Form.h"
 #include "platform/gui/QtCanvas.h"
 
-namespace Platform {
+namespace Gui {
 namespace {
 
 Qt::WindowFlags FlagsFor(const FormLayout& layout) {
@@ -117,7 +117,7 @@ void FormHost::ProcessMessages() {
 }
 
 void FormHost::Sleep(int milliseconds) {
-    SleepMilliseconds(milliseconds);
+    Platform::SleepMilliseconds(milliseconds);
 }
 
 void FormHost::Close() {
@@ -138,7 +138,7 @@ void FormHost::MoveWindow(PointF topLeft) {
 }
 
 void FormHost::ReportError(const std::exception& error) {
-    Platform::ReportError(error);
+    Gui::ReportError(error);
 }
 
-}  // namespace Platform
+}  // namespace Gui

@@ -6,7 +6,7 @@
 #include "platform/gui/FormServices.h"
 #include "platform/gui/PointerRouter.h"
 
-namespace Platform {
+namespace Gui {
 
 class Form;
 
@@ -40,4 +40,4 @@ class FormHost : public QWidget, public FormServices {
     Form& form_;
 };
 
-}  // namespace Platform
+}  // namespace Gui

@@ -6,7 +6,7 @@
 
 #include "platform/gui/Control.h"
 
-namespace Platform {
+namespace Gui {
 
 enum class ControlKind { Image, AnimatedImage };
 enum class BorderStyle { None, Sizeable };
@@ -47,4 +47,4 @@ struct FormLayout {
     std::vector<ControlLayout> Controls;
 };
 
-}  // namespace Platform
+}  // namespace Gui

@@ -5,7 +5,7 @@
 #include "platform/gui/Canvas.h"
 #include "platform/gui/Control.h"
 
-namespace Platform {
+namespace Gui {
 
 // What a form asks of the window system. FormHost is the real one; a test puts a recorder in its
 // place with Form::ReplaceServices and drives the form through Form::RoutePointer.
@@ -32,4 +32,4 @@ class FormServices {
     virtual void ReportError(const std::exception& error) = 0;
 };
 
-}  // namespace Platform
+}  // namespace Gui

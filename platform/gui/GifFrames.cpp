@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <optional>
 
-namespace Platform {
+namespace Gui {
 namespace {
 
 // Reads the file front to back; every read past the end fails the whole scan.
@@ -93,4 +93,4 @@ std::vector<GifFrame> ScanGifFrames(std::string_view bytes) {
     }
 }
 
-}  // namespace Platform
+}  // namespace Gui

@@ -3,7 +3,7 @@
 #include <string_view>
 #include <vector>
 
-namespace Platform {
+namespace Gui {
 
 // Where one frame of a GIF draws, and what happens to that place before the next frame.
 struct GifFrame {
@@ -21,4 +21,4 @@ struct GifFrame {
 // picture; empty when `bytes` is no well-formed GIF.
 std::vector<GifFrame> ScanGifFrames(std::string_view bytes);
 
-}  // namespace Platform
+}  // namespace Gui

@@ -11,7 +11,7 @@
 //   the drag; no event reaches a handler.
 #include "platform/gui/PointerRouter.h"
 
-namespace Platform {
+namespace Gui {
 namespace {
 
 void Call(const MouseHandler& handler, const PointerEvent& event, PointF origin) {
@@ -86,4 +86,4 @@ Control* PointerRouter::TargetAt(float x, float y) const {
     return nullptr;
 }
 
-}  // namespace Platform
+}  // namespace Gui

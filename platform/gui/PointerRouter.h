@@ -6,7 +6,7 @@
 
 #include "platform/gui/Control.h"
 
-namespace Platform {
+namespace Gui {
 
 enum class PointerAction { Press, Move, Release, Leave };
 
@@ -57,4 +57,4 @@ class PointerRouter {
     DragFollower follow_;
 };
 
-}  // namespace Platform
+}  // namespace Gui

@@ -5,7 +5,7 @@
 #include <QPainter>
 #include <cmath>
 
-namespace Platform {
+namespace Gui {
 namespace {
 
 QString ToQString(const std::u16string& text) {
@@ -91,4 +91,4 @@ void QtCanvas::FillText(const RectF& rect, const std::u16string& text, WordWrap 
     painter_.restore();
 }
 
-}  // namespace Platform
+}  // namespace Gui

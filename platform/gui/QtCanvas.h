@@ -6,7 +6,7 @@
 
 class QPainter;
 
-namespace Platform {
+namespace Gui {
 
 // The canvas on a QPainter. The painter stays the caller's; pictures that the canvas has no
 // operation for draw on it directly.
@@ -36,4 +36,4 @@ class QtCanvas : public Canvas {
     float size_ = 12;
 };
 
-}  // namespace Platform
+}  // namespace Gui

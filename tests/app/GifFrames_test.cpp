@@ -6,8 +6,8 @@
 
 namespace {
 
-using Platform::GifFrame;
-using Platform::ScanGifFrames;
+using Gui::GifFrame;
+using Gui::ScanGifFrames;
 
 std::string Bytes(std::initializer_list<int> values) {
     std::string bytes;

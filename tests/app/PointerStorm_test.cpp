@@ -16,7 +16,7 @@
 
 namespace {
 
-using namespace Platform;
+using namespace Gui;
 using Form_MojitallyMain::TFormMojitallyMain;
 
 constexpr int Sequences = 2000;
@@ -166,7 +166,7 @@ std::string Describe(const PointerEvent& event) {
 std::string SettingsMismatch(const std::string& path, bool checked, bool clicked) {
     if (!std::filesystem::exists(path)) return clicked ? "the settings file is gone" : "";
     if (!clicked) return "a settings file appeared without a click";
-    IniFile settings(FromNativePath(path));
+    Platform::IniFile settings(Platform::FromNativePath(path));
     const bool ticked = settings.ReadBool(Section, Key, false);
     const bool present = ticked || !settings.ReadBool(Section, Key, true);
     return ticked == checked && present == checked ? "" : "the settings file disagrees";

@@ -9,31 +9,31 @@
 namespace TestSupport {
 
 // A canvas that writes down every call as a line of text. Texts are 10 pixels wide per code unit.
-class RecordingCanvas : public Platform::Canvas {
+class RecordingCanvas : public Gui::Canvas {
   public:
     std::vector<std::string> Calls;
 
-    void SetFillColor(Platform::Color color) override {
+    void SetFillColor(Gui::Color color) override {
         Calls.push_back("fill colour " + QString::number(color, 16).toUpper().toStdString());
     }
     void SetFontFamily(const std::u16string& family) override {
         Calls.push_back("font family " + Utf8(family));
     }
     void SetFontSize(float size) override { Calls.push_back("font size " + Number(size)); }
-    void FillRect(const Platform::RectF& rect, float opacity) override {
+    void FillRect(const Gui::RectF& rect, float opacity) override {
         Calls.push_back("fill rect " + Rect(rect) + " opacity " + Number(opacity));
     }
     float TextWidth(const std::u16string& text) override {
         Calls.push_back("text width " + Utf8(text));
         return 10.0f * text.size();
     }
-    void FillText(const Platform::RectF& rect, const std::u16string& text, Platform::WordWrap wrap,
-                  float opacity, Platform::TextDirection direction, Platform::TextAlign horizontal,
-                  Platform::TextAlign vertical) override {
+    void FillText(const Gui::RectF& rect, const std::u16string& text, Gui::WordWrap wrap,
+                  float opacity, Gui::TextDirection direction, Gui::TextAlign horizontal,
+                  Gui::TextAlign vertical) override {
         Calls.push_back("fill text " + Rect(rect) + " \"" + Utf8(text) + "\"" +
-                        (wrap == Platform::WordWrap::On ? " wrapped" : "") + " opacity " +
+                        (wrap == Gui::WordWrap::On ? " wrapped" : "") + " opacity " +
                         Number(opacity) +
-                        (direction == Platform::TextDirection::RightToLeft ? " rtl" : "") + " " +
+                        (direction == Gui::TextDirection::RightToLeft ? " rtl" : "") + " " +
                         Align(horizontal) + " " + Align(vertical));
     }
 
@@ -42,17 +42,17 @@ class RecordingCanvas : public Platform::Canvas {
         return QString::fromStdU16String(text).toStdString();
     }
     static std::string Number(float value) { return QString::number(value).toStdString(); }
-    static std::string Rect(const Platform::RectF& r) {
+    static std::string Rect(const Gui::RectF& r) {
         return "(" + Number(r.Left) + ", " + Number(r.Top) + ", " + Number(r.Right) + ", " +
                Number(r.Bottom) + ")";
     }
-    static std::string Align(Platform::TextAlign align) {
+    static std::string Align(Gui::TextAlign align) {
         switch (align) {
-            case Platform::TextAlign::Leading:
+            case Gui::TextAlign::Leading:
                 return "leading";
-            case Platform::TextAlign::Center:
+            case Gui::TextAlign::Center:
                 return "centre";
-            case Platform::TextAlign::Trailing:
+            case Gui::TextAlign::Trailing:
                 return "trailing";
         }
         return "?";

@@ -12,19 +12,19 @@ namespace TestSupport {
 // Form::RoutePointer without a display. Its log reads like "invalidate;process;sleep 200;close;".
 // It answers StartSystemMove with SystemMove, keeps the window where MoveWindow puts it, runs
 // OnProcessMessages (when set) as the pending messages, and keeps the errors it is given.
-class RecordingHost : public Platform::FormServices {
+class RecordingHost : public Gui::FormServices {
   public:
-    explicit RecordingHost(Platform::Form& form) : form_(form) { form.ReplaceServices(*this); }
+    explicit RecordingHost(Gui::Form& form) : form_(form) { form.ReplaceServices(*this); }
 
     // Routes `event` into the form, its screen position taken from where the window is now.
-    void Route(Platform::PointerEvent event) {
+    void Route(Gui::PointerEvent event) {
         event.ScreenX = Position.X + event.X;
         event.ScreenY = Position.Y + event.Y;
         form_.RoutePointer(event);
     }
 
     void Invalidate() override { Log += "invalidate;"; }
-    void Invalidate(const Platform::RectF&) override { Log += "invalidate part;"; }
+    void Invalidate(const Gui::RectF&) override { Log += "invalidate part;"; }
     void ProcessMessages() override {
         Log += "process;";
         if (OnProcessMessages) OnProcessMessages();
@@ -35,8 +35,8 @@ class RecordingHost : public Platform::FormServices {
         Log += SystemMove ? "system move;" : "no system move;";
         return SystemMove;
     }
-    Platform::PointF WindowPosition() const override { return Position; }
-    void MoveWindow(Platform::PointF topLeft) override {
+    Gui::PointF WindowPosition() const override { return Position; }
+    void MoveWindow(Gui::PointF topLeft) override {
         Position = topLeft;
         Log +=
             "move " + std::to_string(int(topLeft.X)) + "," + std::to_string(int(topLeft.Y)) + ";";
@@ -48,12 +48,12 @@ class RecordingHost : public Platform::FormServices {
 
     std::string Log;
     bool SystemMove = true;
-    Platform::PointF Position{355, 282};
+    Gui::PointF Position{355, 282};
     std::function<void()> OnProcessMessages;
     std::vector<std::string> Errors;
 
   private:
-    Platform::Form& form_;
+    Gui::Form& form_;
 };
 
 }  // namespace TestSupport

@@ -27,7 +27,7 @@ class CommandLine {
 TEST(WindowCreate, UnknownHandlerNamesStopCreation) {
     struct Row {
         const char* name;
-        void (*change)(Platform::FormLayout&);
+        void (*change)(Gui::FormLayout&);
         std::string handler;
     };
     const Row rows[] = {
@@ -39,12 +39,12 @@ TEST(WindowCreate, UnknownHandlerNamesStopCreation) {
     TestSupport::TempHome home;
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        Platform::FormLayout layout = MainLayout();
+        Gui::FormLayout layout = MainLayout();
         row.change(layout);
         try {
             TFormMojitallyMain form(layout);
             ADD_FAILURE() << "no error";
-        } catch (const Platform::UnknownHandlerError& error) {
+        } catch (const Gui::UnknownHandlerError& error) {
             EXPECT_EQ(error.Name(), row.handler);
             EXPECT_NE(std::string(error.what()).find(row.handler), std::string::npos);
         }

@@ -50,7 +50,7 @@ TEST(WindowFonts, SizesAreEmHeightsInLogicalPixels) {
         QPainter painter(&image);
         for (float size : {30.0f, 18.0f, 17.0f, 16.0f}) {
             SCOPED_TRACE(testing::Message() << dpi << " dpi, size " << size);
-            const QFont font = Platform::QtCanvas::FontFor("Yu Gothic UI", size, painter);
+            const QFont font = Gui::QtCanvas::FontFor("Yu Gothic UI", size, painter);
             // A Japanese ideograph is one em wide.
             EXPECT_NEAR(QFontMetricsF(font, &image).horizontalAdvance(QChar(u'今')), size, 0.1);
         }

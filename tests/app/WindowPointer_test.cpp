@@ -9,9 +9,9 @@
 namespace {
 
 using Form_MojitallyMain::TFormMojitallyMain;
-using Platform::MouseButton;
-using Platform::PointerAction;
-using Platform::PointerEvent;
+using Gui::MouseButton;
+using Gui::PointerAction;
+using Gui::PointerEvent;
 
 constexpr MouseButton Primary = MouseButton::Primary;
 constexpr MouseButton Secondary = MouseButton::Secondary;

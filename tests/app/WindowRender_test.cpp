@@ -23,7 +23,7 @@ class WindowRender : public testing::Test {
         QImage image(570, 460, QImage::Format_ARGB32_Premultiplied);
         image.fill(Qt::magenta);
         QPainter painter(&image);
-        Platform::QtCanvas canvas(painter);
+        Gui::QtCanvas canvas(painter);
         form.PaintAll(canvas, form.ClientRect());
         return image;
     }
@@ -117,7 +117,7 @@ TEST_F(WindowRender, HoverMarkIsTwelvePixelsSquare) {
 TEST_F(WindowRender, MessageStandsCentredOnOneLineBelowForty) {
     QImage probe(1, 1, QImage::Format_ARGB32_Premultiplied);
     QPainter painter(&probe);
-    const QFontMetricsF metrics(Platform::QtCanvas::FontFor("游ゴシック", 30, painter), &probe);
+    const QFontMetricsF metrics(Gui::QtCanvas::FontFor("游ゴシック", 30, painter), &probe);
     const double leftBearing = metrics.leftBearing(QChar(u'今'));
     const double rightBearing = metrics.rightBearing(QChar(u'。'));
     for (int32_t count : {0, 999, 1000, 1234567, 2147483647}) {

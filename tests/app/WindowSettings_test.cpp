@@ -10,7 +10,7 @@
 namespace {
 
 using Form_MojitallyMain::TFormMojitallyMain;
-using Platform::PointerAction;
+using Gui::PointerAction;
 using TestSupport::ReadFile;
 using TestSupport::WriteFile;
 
@@ -35,8 +35,8 @@ class WindowSettings : public testing::Test {
         host.emplace(*form);
     }
     void Click() {
-        host->Route({PointerAction::Press, Platform::MouseButton::Primary, 100, 400});
-        host->Route({PointerAction::Release, Platform::MouseButton::Primary, 100, 400});
+        host->Route({PointerAction::Press, Gui::MouseButton::Primary, 100, 400});
+        host->Route({PointerAction::Release, Gui::MouseButton::Primary, 100, 400});
     }
 
     TestSupport::TempHome home;
@@ -102,7 +102,7 @@ TEST_F(WindowSettings, ClosingWithoutAClickLeavesTheFileAsItWas) {
     const std::string before = "; kept\n\n[Option]\n" + Key + "=1\n[Option]\nx\n";
     WriteFile(file, before);
     Open();
-    host->Route({PointerAction::Move, Platform::MouseButton::Primary, 450, 400});
+    host->Route({PointerAction::Move, Gui::MouseButton::Primary, 450, 400});
     form->Destroy();
     EXPECT_EQ(ReadFile(file), before);
 }

@@ -20,6 +20,6 @@ int main(int argc, char** argv) {
     Modules::Running modules(Modules::LibraryModules());
     QApplication application(argc, argv);
     Assets::Register();
-    Platform::InstallFontSubstitutes(Assets::IconFont());
+    Gui::InstallFontSubstitutes(Assets::IconFont());
     return RUN_ALL_TESTS();
 }
