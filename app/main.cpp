@@ -5,9 +5,9 @@
 #include "app/Assets.h"
 #include "app/Form_MojitallyMain.h"
 #include "lib/Modules.h"
-#include "platform/os/OsServices.h"
 #include "platform/gui/ErrorReport.h"
 #include "platform/gui/FontSubstitutes.h"
+#include "platform/os/OsServices.h"
 
 namespace {
 

@@ -19,21 +19,17 @@ namespace {
 bool running = false;
 }
 
-#define MODULE(name) Module{#name, name::InitializeModule, name::FinalizeModule}
+#define MODULE(name)                                        \
+    Module {                                                \
+#name, name::InitializeModule, name::FinalizeModule \
+    }
 
 std::vector<Module> LibraryModules() {
     return {
-        MODULE(Unit_Str),
-        MODULE(All_File),
-        MODULE(Vcl_Screen),
-        MODULE(All_Screen),
-        MODULE(Unit_PrintDefaults),
-        MODULE(Unit_Rect),
-        MODULE(All_Draw),
-        MODULE(Unit_Mail),
-        MODULE(Unit_DateTime),
-        MODULE(Unit_DateTimeStr),
-        MODULE(Unit_Type),
+        MODULE(Unit_Str),         MODULE(All_File),           MODULE(Vcl_Screen),
+        MODULE(All_Screen),       MODULE(Unit_PrintDefaults), MODULE(Unit_Rect),
+        MODULE(All_Draw),         MODULE(Unit_Mail),          MODULE(Unit_DateTime),
+        MODULE(Unit_DateTimeStr), MODULE(Unit_Type),
     };
 }
 
@@ -54,7 +50,9 @@ Running::Running(std::vector<Module> modules, Trace trace)
     }
 }
 
-Running::~Running() { StopStarted(); }
+Running::~Running() {
+    StopStarted();
+}
 
 void Running::StopStarted() {
     while (started_ > 0) {

@@ -24,13 +24,13 @@ using Trace = std::function<void(Step, std::string_view name)>;
 // module fails to start, those already started are stopped before the error goes on. Only one
 // set of modules may be running at a time.
 class Running {
-public:
+  public:
     explicit Running(std::vector<Module> modules, Trace trace = {});
     ~Running();
     Running(const Running&) = delete;
     Running& operator=(const Running&) = delete;
 
-private:
+  private:
     void StopStarted();
 
     std::vector<Module> modules_;

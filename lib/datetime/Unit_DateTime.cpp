@@ -3,9 +3,9 @@
 #include <string_view>
 
 #include "lib/env/All_File.h"
-#include "platform/text/IntParse.h"
-#include "platform/os/OsServices.h"
 #include "platform/files/Utf8File.h"
+#include "platform/os/OsServices.h"
+#include "platform/text/IntParse.h"
 
 namespace Unit_DateTime {
 namespace {

@@ -6,8 +6,8 @@
 
 #include "platform/files/AtomicFile.h"
 #include "platform/files/FileError.h"
-#include "platform/text/IntParse.h"
 #include "platform/os/OsServices.h"
+#include "platform/text/IntParse.h"
 
 namespace Platform {
 namespace {

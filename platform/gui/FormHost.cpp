@@ -7,10 +7,10 @@
 #include <QScreen>
 #include <QWindow>
 
-#include "platform/os/OsServices.h"
 #include "platform/gui/ErrorReport.h"
 #include "platform/gui/Form.h"
 #include "platform/gui/QtCanvas.h"
+#include "platform/os/OsServices.h"
 
 namespace Gui {
 namespace {

@@ -3,8 +3,8 @@
 #include <chrono>
 #include <thread>
 
-#include "platform/text/AnsiCodePage.h"
 #include "platform/os/OsServicesDetail.h"
+#include "platform/text/AnsiCodePage.h"
 
 namespace Platform {
 

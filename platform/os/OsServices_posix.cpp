@@ -9,9 +9,9 @@
 #include <cstring>
 #include <fstream>
 
-#include "platform/text/AnsiCodePage.h"
 #include "platform/files/FileError.h"
 #include "platform/os/OsServicesDetail.h"
+#include "platform/text/AnsiCodePage.h"
 
 namespace Platform {
 namespace {

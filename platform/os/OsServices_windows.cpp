@@ -5,12 +5,12 @@
 
 #include <optional>
 
-#include "platform/text/AnsiCodePage.h"
 #include "platform/files/FileError.h"
 #include "platform/os/OsServices.h"
 #include "platform/os/OsServicesDetail.h"
-#include "platform/text/WideText.h"
 #include "platform/os/WindowsVersion.h"
+#include "platform/text/AnsiCodePage.h"
+#include "platform/text/WideText.h"
 
 namespace Platform {
 namespace {

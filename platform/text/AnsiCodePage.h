@@ -19,7 +19,11 @@ std::u16string AnsiToUtf16(std::string_view bytes);
 std::string Utf16ToAnsi(std::u16string_view text);
 
 // The escape for a byte that did not decode, and the test for one.
-constexpr char16_t EscapedByte(unsigned char byte) { return static_cast<char16_t>(0xDC00 + byte); }
-constexpr bool IsEscapedByte(char16_t c) { return c >= 0xDC00 && c <= 0xDCFF; }
+constexpr char16_t EscapedByte(unsigned char byte) {
+    return static_cast<char16_t>(0xDC00 + byte);
+}
+constexpr bool IsEscapedByte(char16_t c) {
+    return c >= 0xDC00 && c <= 0xDCFF;
+}
 
 }  // namespace Platform

@@ -6,8 +6,8 @@
 
 #include "app/Assets.h"
 #include "lib/Modules.h"
-#include "platform/os/OsServices.h"
 #include "platform/gui/FontSubstitutes.h"
+#include "platform/os/OsServices.h"
 
 // The window's tests run with the modules started, as the program does, and an application on
 // the offscreen platform unless the caller chose another.

@@ -7,7 +7,7 @@
 
 // Reads typed values off the front of a fuzzer's input.
 class FuzzInput {
-public:
+  public:
     FuzzInput(const uint8_t* data, size_t size) : data_(data), size_(size) {}
 
     template <typename T>
@@ -30,7 +30,7 @@ public:
         return text;
     }
 
-private:
+  private:
     const uint8_t* data_;
     size_t size_;
 };

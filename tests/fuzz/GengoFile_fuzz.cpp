@@ -7,8 +7,8 @@
 #include <fstream>
 
 #include "lib/datetime/Unit_DateTime.h"
-#include "platform/os/OsServices.h"
 #include "platform/files/Utf8File.h"
+#include "platform/os/OsServices.h"
 #include "tests/fuzz/FuzzInput.h"
 
 namespace {

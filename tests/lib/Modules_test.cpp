@@ -27,9 +27,9 @@ TEST(Modules, StartInDependencyOrderAndStopInReverse) {
         EXPECT_FALSE(Unit_Type::IconFontName.empty()) << "All_File sets the icon font at start";
     }
     const std::vector<std::string> order = {
-        "Unit_Str",   "All_File", "Vcl_Screen",    "All_Screen",       "Unit_PrintDefaults",
-        "Unit_Rect",  "All_Draw", "Unit_Mail",     "Unit_DateTime",    "Unit_DateTimeStr",
-        "Unit_Type"};
+        "Unit_Str",           "All_File",         "Vcl_Screen", "All_Screen",
+        "Unit_PrintDefaults", "Unit_Rect",        "All_Draw",   "Unit_Mail",
+        "Unit_DateTime",      "Unit_DateTimeStr", "Unit_Type"};
     EXPECT_EQ(recorder.initialized, order);
     EXPECT_EQ(recorder.finalized, std::vector<std::string>(order.rbegin(), order.rend()));
 }

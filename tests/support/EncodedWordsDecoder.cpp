@@ -19,10 +19,10 @@ namespace {
 std::string DecodeBase64(const std::string& text) {
     DWORD length = static_cast<DWORD>(text.size());
     std::string bytes(text.size(), '\0');
-    bool decoded = text.size() % 4 == 0 &&
-                   CryptStringToBinaryA(text.data(), static_cast<DWORD>(text.size()),
-                                        CRYPT_STRING_BASE64, reinterpret_cast<BYTE*>(bytes.data()),
-                                        &length, nullptr, nullptr);
+    bool decoded =
+        text.size() % 4 == 0 &&
+        CryptStringToBinaryA(text.data(), static_cast<DWORD>(text.size()), CRYPT_STRING_BASE64,
+                             reinterpret_cast<BYTE*>(bytes.data()), &length, nullptr, nullptr);
     EXPECT_TRUE(decoded) << "not Base64: " << text;
     bytes.resize(decoded ? length : 0);
     return bytes;

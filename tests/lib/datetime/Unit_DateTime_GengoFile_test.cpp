@@ -4,8 +4,8 @@
 
 #include "lib/datetime/Unit_DateTime.h"
 #include "platform/files/FileError.h"
-#include "platform/os/OsServices.h"
 #include "platform/files/Utf8File.h"
+#include "platform/os/OsServices.h"
 #include "tests/support/TempDir.h"
 
 using namespace Unit_DateTime;

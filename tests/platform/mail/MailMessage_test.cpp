@@ -5,8 +5,8 @@
 #include <stdexcept>
 #include <string>
 
-#include "platform/text/AnsiCodePage.h"
 #include "platform/mail/EncodedWords.h"
+#include "platform/text/AnsiCodePage.h"
 #include "platform/text/Utf.h"
 #include "tests/support/EncodedWordsDecoder.h"
 

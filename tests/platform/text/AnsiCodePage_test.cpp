@@ -15,10 +15,12 @@ TEST(AnsiCodePage, UndecodableBytesComeBackByteForByte) {
         const char* charset;
         std::string bytes;
     } rows[] = {
-        {"UTF-8", "a\xff\xfe" "b\xe3\x81"},       // stray bytes and a cut-off sequence
-        {"UTF-8", "\x93\xfa\x96\x7b"},           // Shift-JIS read in a UTF-8 locale
-        {"ANSI_X3.4-1968", "caf\xc3\xa9\x80"},   // anything above 0x7F in an ASCII locale
-        {"CP932", "\x82\xa0\x82"},               // a lead byte at the very end
+        {"UTF-8",
+         "a\xff\xfe"
+         "b\xe3\x81"},                          // stray bytes and a cut-off sequence
+        {"UTF-8", "\x93\xfa\x96\x7b"},          // Shift-JIS read in a UTF-8 locale
+        {"ANSI_X3.4-1968", "caf\xc3\xa9\x80"},  // anything above 0x7F in an ASCII locale
+        {"CP932", "\x82\xa0\x82"},              // a lead byte at the very end
     };
     for (const auto& r : rows) {
         SCOPED_TRACE(r.charset);
