@@ -5,8 +5,8 @@
 #include "app/Assets.h"
 #include "app/Form_MojitallyMain.h"
 #include "lib/Modules.h"
-#include "platform/gui/ErrorReport.h"
-#include "platform/gui/FontSubstitutes.h"
+#include "platform/gui/qt/ErrorReport.h"
+#include "platform/gui/qt/FontSubstitutes.h"
 #include "platform/os/OsServices.h"
 
 namespace {
