@@ -8,7 +8,7 @@
 #include <QWindow>
 
 #include "platform/gui/core/Form.h"
-#include "platform/gui/qt/ErrorReport.h"
+#include "platform/gui/core/Application.h"
 #include "platform/gui/qt/QtCanvas.h"
 #include "platform/gui/qt/QtFrameDecoder.h"
 #include "platform/gui/qt/QtTimer.h"
@@ -81,9 +81,9 @@ std::unique_ptr<Timer> QtFormHost::CreateTimer() {
     return std::make_unique<QtTimer>();
 }
 
-// The picture is a file name, or a resource path beginning with ":/".
+// Pictures embedded in the program are resources at the root of the program's bundle.
 std::unique_ptr<FrameDecoder> QtFormHost::OpenAnimation(const std::string& picture) {
-    return std::make_unique<QtFrameDecoder>(QString::fromStdString(picture));
+    return std::make_unique<QtFrameDecoder>(":/" + QString::fromStdString(picture));
 }
 
 void QtFormHost::paintEvent(QPaintEvent* event) {

@@ -2,34 +2,16 @@
 #include <clocale>
 #include <exception>
 
-#include "app/Assets.h"
-#include "app/Form_MojitallyMain.h"
-#include "lib/Modules.h"
-#include "platform/gui/qt/ErrorReport.h"
+#include "app/Program.h"
+#include "app/qt/Assets.h"
+#include "platform/gui/core/Application.h"
 #include "platform/gui/qt/FontSubstitutes.h"
 #include "platform/os/OsServices.h"
 
 namespace {
 
-std::vector<Modules::Module> ProgramModules() {
-    std::vector<Modules::Module> modules = Modules::LibraryModules();
-    modules.push_back({"Form_MojitallyMain", Form_MojitallyMain::InitializeModule,
-                       Form_MojitallyMain::FinalizeModule});
-    return modules;
-}
-
-int RunWindow() {
-    using Form_MojitallyMain::FormMojitallyMain;
-    Form_MojitallyMain::TFormMojitallyMain form;
-    FormMojitallyMain = &form;
-    form.Show();
-    const int status = QApplication::exec();
-    FormMojitallyMain = nullptr;
-    return status;
-}
-
 int Run(char* program) {
-    Modules::Running modules(ProgramModules());
+    Modules::Running modules(Program::ProgramModules());
     // The command line is the program's own: Qt would take options such as "-platform" from it.
     int qtArgc = 1;
     char* qtArgv[] = {program, nullptr};
@@ -40,7 +22,7 @@ int Run(char* program) {
         Assets::Register();
         Gui::InstallFontSubstitutes(Assets::IconFont());
         QApplication::setWindowIcon(Assets::ProgramIcon());
-        return RunWindow();
+        return Program::RunMainWindow();
     } catch (const std::exception& error) {
         Gui::ReportError(error);
         return 1;

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <vector>
+
+#include "lib/Modules.h"
+
+// What the program does on every system, between the host's set-up and its end.
+namespace Program {
+
+// The library's modules and the window module, in start order.
+std::vector<Modules::Module> ProgramModules();
+
+// Shows the main window and runs the message loop until it closes; the exit status.
+int RunMainWindow();
+
+}  // namespace Program
