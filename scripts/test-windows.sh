@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
-# Cross-builds the library and its tests for Windows with MinGW-w64 and runs them under Wine, in a
-# throw-away Wine prefix under the build folder. Run by scripts/test.sh; needs no display.
+# Cross-builds the library, the program and their tests for Windows with MinGW-w64 and runs the
+# tests under Wine, in a throw-away Wine prefix under the build folder. Run by scripts/test.sh;
+# needs no display (scripts/test-wine-window.sh then checks the program's window).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 start=$SECONDS
 
 build=build/windows
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DMOJITALLY_GUI=OFF \
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
   -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake >/dev/null
 cmake --build "$build"
 built=$SECONDS

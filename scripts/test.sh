@@ -21,5 +21,7 @@ xvfb-run -a -s "-screen 0 1280x1024x24" ctest --test-dir "$build" --output-on-fa
 # A short fuzzing pass, so that a regression shows up here; a long run is scripts/fuzz.sh 600.
 scripts/fuzz.sh 10
 
-# The library and its tests once more, built for Windows and run under Wine.
+# The library and its tests once more, built for Windows and run under Wine; then the Windows
+# program's window under Wine.
 scripts/test-windows.sh
+scripts/test-wine-window.sh

@@ -24,7 +24,7 @@ class TextEngine {
 
     IDWriteGdiInterop& Interop() { return *interop_.Get(); }
 
-    // `text` laid out in a `width` x `height` box, in logical pixels at `size` em.
+    // `text` laid out in a `width` x `height` box at `size` em, all in the render target's pixels.
     Microsoft::WRL::ComPtr<IDWriteTextLayout> Layout(const std::u16string& family, float size,
                                                      const std::u16string& text, float width,
                                                      float height);

@@ -31,18 +31,21 @@ DWRITE_PARAGRAPH_ALIGNMENT Vertical(TextAlign align) {
 
 }  // namespace
 
+// Text is laid out in device pixels, the font scaled with the rest, on a render target of one
+// pixel per DIP: Wine's render target scales glyphs by its pixels per DIP but not where they go.
 float Win32Canvas::TextWidth(const std::u16string& text) {
-    auto layout = TextEngine::Instance().Layout(family_, size_, text, 1e6f, 1e6f);
+    auto layout = TextEngine::Instance().Layout(family_, size_ * Scale(), text, 1e6f, 1e6f);
     DWRITE_TEXT_METRICS metrics{};
     layout->GetMetrics(&metrics);
-    return metrics.widthIncludingTrailingWhitespace;
+    return metrics.widthIncludingTrailingWhitespace / Scale();
 }
 
 // Opacity is left out: the render target draws opaque glyphs only.
 void Win32Canvas::FillText(const RectF& rect, const std::u16string& text, WordWrap wrap, float,
                            TextDirection direction, TextAlign horizontal, TextAlign vertical) {
+    const RectF box = ToDevice(rect);
     auto layout =
-        TextEngine::Instance().Layout(family_, size_, text, rect.Width(), rect.Height());
+        TextEngine::Instance().Layout(family_, size_ * Scale(), text, box.Width(), box.Height());
     layout->SetWordWrapping(wrap == WordWrap::On ? DWRITE_WORD_WRAPPING_WRAP
                                                  : DWRITE_WORD_WRAPPING_NO_WRAP);
     layout->SetReadingDirection(direction == TextDirection::RightToLeft
@@ -50,10 +53,11 @@ void Win32Canvas::FillText(const RectF& rect, const std::u16string& text, WordWr
                                     : DWRITE_READING_DIRECTION_LEFT_TO_RIGHT);
     layout->SetTextAlignment(Horizontal(horizontal));
     layout->SetParagraphAlignment(Vertical(vertical));
-    DrawClipped(*layout.Get(), rect);
+    DrawClipped(*layout.Get(), box);
 }
 
 // Glyphs are drawn where they fall; the pixels of their box outside the clip are put back after.
+// `box` is in device pixels.
 // A box that the clip does not touch is not drawn at all, which is the common case for the
 // parts of the window that the animation repaints.
 void Win32Canvas::DrawClipped(IDWriteTextLayout& layout, const RectF& box) {
@@ -63,7 +67,7 @@ void Win32Canvas::DrawClipped(IDWriteTextLayout& layout, const RectF& box) {
                     box.Right + overhang.right + 1, box.Bottom + overhang.bottom + 1};
     const PixelBuffer pixels = Target();
     const PixelRect area =
-        Intersection(Covered(ToDevice(ink)), PixelRect{0, 0, pixels.Width, pixels.Height});
+        Intersection(Covered(ink), PixelRect{0, 0, pixels.Width, pixels.Height});
     const PixelRect clip = Clip();
     if (Intersection(area, clip).Empty()) return;
     const bool whole = Intersection(area, clip) == area;
@@ -72,9 +76,7 @@ void Win32Canvas::DrawClipped(IDWriteTextLayout& layout, const RectF& box) {
         const uint32_t* row = pixels.Pixels + size_t(y) * pixels.Width;
         saved.insert(saved.end(), row + area.Left, row + area.Right);
     }
-    const RectF origin = ToDevice(box);
-    TextEngine::Instance().Draw(layout, target_, origin.Left / Scale(), origin.Top / Scale(),
-                                FillColor());
+    TextEngine::Instance().Draw(layout, target_, box.Left, box.Top, FillColor());
     GdiFlush();
     for (int y = area.Top; !whole && y < area.Bottom; ++y) {
         uint32_t* row = pixels.Pixels + size_t(y) * pixels.Width;

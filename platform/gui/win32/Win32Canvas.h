@@ -22,8 +22,8 @@ class Win32Canvas : public BitmapCanvas {
                   TextDirection direction, TextAlign horizontal, TextAlign vertical) override;
 
   private:
-    // Draws `layout` at `origin` (logical pixels), leaving the pixels outside the clip as they were.
-    void DrawClipped(IDWriteTextLayout& layout, const RectF& origin);
+    // Draws `layout` in `box` (device pixels), leaving the pixels outside the clip as they were.
+    void DrawClipped(IDWriteTextLayout& layout, const RectF& box);
 
     IDWriteBitmapRenderTarget& target_;
     std::u16string family_;

@@ -110,7 +110,10 @@ bool Win32FormHost::HandlePointer(UINT message, LPARAM l) {
     switch (message) {
         case WM_MOUSEMOVE:
             if (!tracking_) {
-                TRACKMOUSEEVENT track{sizeof track, TME_LEAVE, window_, 0};
+                TRACKMOUSEEVENT track{};
+                track.cbSize = sizeof track;
+                track.dwFlags = TME_LEAVE;
+                track.hwndTrack = window_;
                 tracking_ = TrackMouseEvent(&track);
             }
             Route(Move, MouseButton::Primary, l);
@@ -155,7 +158,8 @@ void Win32FormHost::Scale(UINT dpi) {
                                                                           UINT(height), &buffer_))) {
         throw std::runtime_error("The window's back buffer could not be created");
     }
-    buffer_->SetPixelsPerDip(PixelsPerDip());
+    // The canvas lays text out in device pixels (see Win32Canvas::TextWidth).
+    buffer_->SetPixelsPerDip(1);
     InvalidateRect(window_, nullptr, FALSE);
 }
 
@@ -183,7 +187,8 @@ void Win32FormHost::Paint() {
 
 // The work area of the primary monitor, which leaves out the task bar.
 void Win32FormHost::CentreOnScreen() {
-    MONITORINFO monitor{sizeof monitor};
+    MONITORINFO monitor{};
+    monitor.cbSize = sizeof monitor;
     GetMonitorInfoW(MonitorFromPoint({0, 0}, MONITOR_DEFAULTTOPRIMARY), &monitor);
     RECT window;
     GetWindowRect(window_, &window);
