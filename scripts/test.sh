@@ -18,6 +18,9 @@ export LSAN_OPTIONS="suppressions=$PWD/scripts/lsan.supp:print_suppressions=0"
 # need particular settings.
 xvfb-run -a -s "-screen 0 1280x1024x24" ctest --test-dir "$build" --output-on-failure -j2
 
+# The Debian package, checked and started from where it unpacks.
+scripts/package.sh
+
 # A short fuzzing pass, so that a regression shows up here; a long run is scripts/fuzz.sh 600.
 scripts/fuzz.sh 10
 
