@@ -9,8 +9,8 @@ source scripts/xvfb.sh
 scripts/deps.sh package
 
 build=build/package
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DMOJITALLY_TESTS=OFF >/dev/null
-cmake --build "$build"
+cmake --preset package >/dev/null
+cmake --build --preset package
 rm -f "$build"/*.deb
 (cd "$build" && cpack >cpack.log 2>&1) || { cat "$build/cpack.log" >&2; exit 1; }
 package=$(ls "$build"/mojitally_*.deb)

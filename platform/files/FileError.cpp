@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "platform/os/OsServicesDetail.h"
+#include "platform/os/SystemPrimitives.h"
 #include "platform/text/AnsiCodePage.h"
 
 namespace Platform {

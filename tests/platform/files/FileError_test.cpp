@@ -4,7 +4,7 @@
 
 #include <cerrno>
 
-#include "platform/os/OsServicesDetail.h"
+#include "platform/os/SystemPrimitives.h"
 #include "platform/text/AnsiCodePage.h"
 
 using namespace Platform;
