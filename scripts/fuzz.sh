@@ -7,9 +7,8 @@ cd "$(dirname "$0")/.."
 seconds="${1:-10}"
 
 build=build/fuzz
-cmake -S . -B "$build" -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DMOJITALLY_FUZZ=ON -DMOJITALLY_GUI=OFF -DMOJITALLY_TESTS=OFF >/dev/null
-cmake --build "$build"
+cmake --preset fuzz >/dev/null
+cmake --build --preset fuzz
 
 export ASAN_OPTIONS="halt_on_error=1:detect_leaks=1"
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"

@@ -10,7 +10,7 @@ cd "$(dirname "$0")/.."
 source scripts/xvfb.sh
 start=$SECONDS
 
-build=build/windows
+build=build/windows-cross
 program="$PWD/$build/app/mojitally.exe"
 wine=/usr/lib/wine/wine64
 wineserver=/usr/lib/wine/wineserver

@@ -1,8 +1,10 @@
 #include <QApplication>
 #include <clocale>
+#include <cstdio>
 #include <exception>
 
 #include "app/Program.h"
+#include "app/ProgramOptions.h"
 #include "app/qt/Assets.h"
 #include "platform/gui/core/Application.h"
 #include "platform/gui/qt/FontSubstitutes.h"
@@ -32,6 +34,10 @@ int Run(char* program) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (auto text = ProgramOptions::InformationRequested(argc, argv)) {
+        std::fputs(text->c_str(), stdout);
+        return std::fflush(stdout) == 0 ? 0 : 1;
+    }
     std::setlocale(LC_ALL, "");
     Platform::SetCommandLine(argc, argv);
     try {

@@ -22,6 +22,11 @@ struct SystemError {
     throw SystemError{errno};
 }
 
+// The folder does not let the caller add a file, so no temporary file can stand beside the target.
+struct FolderRefusesFiles {
+    int number;
+};
+
 std::string FolderOf(const std::string& path) {
     size_t slash = path.find_last_of('/');
     if (slash == std::string::npos) return ".";
@@ -73,6 +78,7 @@ class TempFile {
         : path_(FolderOf(target) + "/.tmp-" + target.substr(target.find_last_of('/') + 1) +
                 "-XXXXXX") {
         fd_ = mkostemp(path_.data(), O_CLOEXEC);
+        if (fd_ < 0 && (errno == EACCES || errno == EPERM)) throw FolderRefusesFiles{errno};
         if (fd_ < 0) ThrowLastError();
     }
     ~TempFile() {
@@ -106,6 +112,65 @@ class TempFile {
     bool renamed_ = false;
 };
 
+// Reads or writes the whole of `bytes` from offset 0, going on after interruptions.
+template <class Transfer, class Buffer>
+void TransferAll(int fd, Buffer bytes, size_t size, Transfer transfer) {
+    for (size_t done = 0; done < size;) {
+        ssize_t count = transfer(fd, bytes + done, size - done, static_cast<off_t>(done));
+        if (count < 0 && errno == EINTR) continue;
+        if (count < 0) ThrowLastError();
+        if (count == 0) throw SystemError{EIO};
+        done += count;
+    }
+}
+
+std::string ReadAll(int fd) {
+    struct stat info {};
+    if (fstat(fd, &info) != 0) ThrowLastError();
+    std::string bytes(info.st_size, '\0');
+    TransferAll(fd, bytes.data(), bytes.size(), pread);
+    return bytes;
+}
+
+void ReplaceContents(int fd, std::string_view bytes) {
+    TransferAll(fd, bytes.data(), bytes.size(), pwrite);
+    if (ftruncate(fd, static_cast<off_t>(bytes.size())) != 0 || fsync(fd) != 0) ThrowLastError();
+}
+
+// A file descriptor that is closed with the object.
+class OpenFile {
+  public:
+    OpenFile(const std::string& path, int flags) : fd_(open(path.c_str(), flags | O_CLOEXEC)) {
+        if (fd_ < 0) ThrowLastError();
+    }
+    ~OpenFile() { close(fd_); }
+    OpenFile(const OpenFile&) = delete;
+    OpenFile& operator=(const OpenFile&) = delete;
+
+    int Fd() const { return fd_; }
+
+  private:
+    int fd_;
+};
+
+// The way to save when the folder takes no new file but the file itself can be written: the new
+// contents go over the old ones. Readers may see a mix while it runs, so this is the fallback
+// only. A failure part-way puts the old contents back, which fit where they were; if even that
+// fails, the first error is the one worth reporting.
+void OverwriteInPlace(const std::string& target, std::string_view bytes) {
+    OpenFile file(target, O_RDWR);
+    const std::string old = ReadAll(file.Fd());
+    try {
+        ReplaceContents(file.Fd(), bytes);
+    } catch (const SystemError&) {
+        try {
+            ReplaceContents(file.Fd(), old);
+        } catch (const SystemError&) {
+        }
+        throw;
+    }
+}
+
 // Makes the rename itself durable; the new contents are in place whether or not this succeeds.
 void SyncFolder(const std::string& folder) {
     int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -121,12 +186,20 @@ void WriteFileAtomically(const std::u16string& path, std::string_view bytes) {
     try {
         const std::string target = ResolveLinks(native);
         const mode_t permissions = PermissionsFor(target);
-        TempFile temp(target);
-        temp.Write(bytes);
-        temp.Commit(permissions, target);
-        SyncFolder(FolderOf(target));
+        try {
+            TempFile temp(target);
+            temp.Write(bytes);
+            temp.Commit(permissions, target);
+            SyncFolder(FolderOf(target));
+        } catch (const FolderRefusesFiles& refusal) {
+            // PermissionsFor let a file that exists through only when it can be written.
+            if (access(target.c_str(), F_OK) != 0) {
+                throw FileError(FileAction::AddFileToFolder, FolderOf(target), refusal.number);
+            }
+            OverwriteInPlace(target, bytes);
+        }
     } catch (const SystemError& error) {
-        throw FileError("Cannot write file", native, error.number);
+        throw FileError(FileAction::Write, native, error.number);
     }
 }
 

@@ -105,7 +105,7 @@ void WriteFileAtomically(const std::u16string& path, std::string_view bytes) {
         temp.Write(bytes);
         temp.Commit(path, attributes);
     } catch (const SystemError& error) {
-        throw FileError("Cannot write file", NativePath(path), static_cast<int>(error.number));
+        throw FileError(FileAction::Write, NativePath(path), static_cast<int>(error.number));
     }
 }
 
