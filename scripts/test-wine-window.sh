@@ -45,6 +45,7 @@ set_dpi() { reg 'HKCU\Control Panel\Desktop' LogPixels "$1" REG_DWORD; }
 set_dpi 96
 echo "Wine window stage: prefix ready after $((SECONDS - start)) s"
 
+navy=182040 paper=FFFFF9
 failures=0
 fail() {
   echo "FAIL: $*" >&2
@@ -54,8 +55,10 @@ check() {  # check WHAT EXPECTED SEEN
   [ "$2" = "$3" ] || fail "$1: expected $2, saw $3"
 }
 
-# open COUNT: starts the program and waits for its window, generously: a cold Wine takes seconds.
+# open COUNT: starts the program and waits for its window and its first paint, generously: a
+# cold Wine on a busy machine takes seconds.
 open() {
+  eventually gone || fail "a window of an earlier program stays: $(xdotool search --name '^FormMain$')"
   "$wine" "$program" "$@" >"$work/program.log" 2>&1 &
   pid=$!
   window=$(timeout 60 xdotool search --sync --onlyvisible --name '^FormMain$' 2>/dev/null | head -1) || true
@@ -63,8 +66,9 @@ open() {
     fail "no window for $*; the program said: $(cat "$work/program.log")"
     return 1
   fi
-  sleep 0.5  # the first paint
+  eventually shows 0 0 "$navy" || fail "the window of $* was not painted: its corner is $(pixel now 0 0)"
 }
+gone() { ! xdotool search --onlyvisible --name '^FormMain$' >/dev/null 2>&1; }
 # finish: the program must end by itself, with status 0, within 15 s.
 finish() {
   local status=timeout
@@ -75,11 +79,13 @@ finish() {
   check "exit status" 0 "$status"
   [ "$status" != timeout ] || kill "$pid" 2>/dev/null || true
   pid=""
+  eventually gone || true
 }
 stop() {
   kill "$pid" 2>/dev/null || true
   wait "$pid" 2>/dev/null || true
   pid=""
+  eventually gone || true
 }
 
 geometry() { xdotool getwindowgeometry "$window" | awk '/Position/ { p = $2 } /Geometry/ { g = $2 } END { print p " " g }'; }
@@ -116,14 +122,17 @@ paper() {
 # ticked NAME: the box's inner square is all white when empty; the tick leaves most of it navy.
 ticked() { local white; white=$(paper "$1" 13x13+58+394); [ "$white" -gt 0 ] && [ "$white" -lt 84 ]; }
 pointer() { xdotool mousemove --window "$window" "$1" "$2"; sleep 0.4; }
-# eventually COMMAND...: true once the command succeeds, asked every 0.2 s for 10 s.
-eventually() { for _ in $(seq 50); do "$@" && return 0; sleep 0.2; done; return 1; }
+# eventually COMMAND...: true once the command succeeds, asked every 0.2 s for 20 s.
+eventually() {
+  local until=$((SECONDS + 20))
+  while [ "$SECONDS" -lt "$until" ]; do "$@" && return 0; sleep 0.2; done
+  "$@"
+}
 shows() { shot now; [ "$(pixel now "$1" "$2")" = "$3" ]; }
 # The first frame of the animation stays 1.58 s; the next one must come, changing only its part.
 animates() { shot second; [ "$(changed first second)" != none ]; }
 
 echo "Windows program: window, pixels, message, animation"
-navy=182040 paper=FFFFF9
 for count in 12345 1234567; do
   open "$count" || continue
   check "place and size for $count" "355,282 570x460" "$(geometry)"
@@ -163,14 +172,19 @@ if open 12345; then
   finish
 fi
 
-# drag LABEL: a press in the top band moved by (100, 60) moves the window as far.
+# drag LABEL: a press in the top band moved by (100, 60) moves the window as far, and the
+# animation plays on while the button is held.
 drag() {
   open 12345 || return
   local before after
   before=$(geometry)
   read -r x y < <(echo "$before" | awk '{ split($1, p, ","); print p[1] + 300, p[2] + 20 }')
   xdotool mousemove "$x" "$y" mousedown 1 sleep 0.5 mousemove $((x + 10)) $((y + 5)) sleep 0.1 \
-    mousemove $((x + 60)) $((y + 30)) sleep 0.1 mousemove $((x + 100)) $((y + 60)) sleep 0.3 mouseup 1
+    mousemove $((x + 60)) $((y + 30)) sleep 0.1 mousemove $((x + 100)) $((y + 60)) sleep 0.3
+  # The system's move loop holds the program until the release; the animation must go on in it.
+  shot first
+  eventually animates || fail "drag $1: the animation stands still while the button is held"
+  xdotool mouseup 1
   expected=$(echo "$before" | awk '{ split($1, p, ","); print p[1] + 100 "," p[2] + 60 " " $2 }')
   moved() { [ "$(geometry)" = "$expected" ]; }
   eventually moved || fail "drag $1: from $before to $(geometry), expected $expected"
