@@ -21,7 +21,8 @@ const QStringList JapaneseSubstitutes{"IPAexGothic", "IPAGothic", "Noto Sans CJK
 }  // namespace
 
 void InstallFontSubstitutes(const QByteArray& iconFont) {
-    for (auto name : JapaneseUiFonts) QFont::insertSubstitutions(ToQString(name), JapaneseSubstitutes);
+    for (auto name : JapaneseUiFonts)
+        QFont::insertSubstitutions(ToQString(name), JapaneseSubstitutes);
     const int id = QFontDatabase::addApplicationFontFromData(iconFont);
     const QStringList families = QFontDatabase::applicationFontFamilies(id);
     if (families.isEmpty()) throw std::runtime_error("The icon font could not be loaded");

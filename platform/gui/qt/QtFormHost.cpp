@@ -7,8 +7,8 @@
 #include <QScreen>
 #include <QWindow>
 
-#include "platform/gui/core/Form.h"
 #include "platform/gui/core/Application.h"
+#include "platform/gui/core/Form.h"
 #include "platform/gui/qt/QtCanvas.h"
 #include "platform/gui/qt/QtFrameDecoder.h"
 #include "platform/gui/qt/QtTimer.h"

@@ -25,8 +25,8 @@ class OneFileLoader : public IDWriteFontCollectionLoader, public IDWriteFontFile
     ULONG STDMETHODCALLTYPE AddRef() override { return 1; }
     ULONG STDMETHODCALLTYPE Release() override { return 1; }
 
-    HRESULT STDMETHODCALLTYPE CreateEnumeratorFromKey(IDWriteFactory*, const void*, UINT32,
-                                                      IDWriteFontFileEnumerator** enumerator) override {
+    HRESULT STDMETHODCALLTYPE CreateEnumeratorFromKey(
+        IDWriteFactory*, const void*, UINT32, IDWriteFontFileEnumerator** enumerator) override {
         listed_ = false;
         *enumerator = this;
         return S_OK;

@@ -53,7 +53,8 @@ class BitmapTextRenderer : public IDWriteTextRenderer {
     }
     HRESULT STDMETHODCALLTYPE DrawGlyphRun(void* context, FLOAT x, FLOAT y,
                                            DWRITE_MEASURING_MODE mode, const DWRITE_GLYPH_RUN* run,
-                                           const DWRITE_GLYPH_RUN_DESCRIPTION*, IUnknown*) override {
+                                           const DWRITE_GLYPH_RUN_DESCRIPTION*,
+                                           IUnknown*) override {
         const Context& c = *static_cast<Context*>(context);
         return c.Target->DrawGlyphRun(x, y, mode, run, c.Rendering, c.Colour, nullptr);
     }

@@ -66,8 +66,7 @@ void Win32Canvas::DrawClipped(IDWriteTextLayout& layout, const RectF& box) {
     const RectF ink{box.Left - overhang.left - 1, box.Top - overhang.top - 1,
                     box.Right + overhang.right + 1, box.Bottom + overhang.bottom + 1};
     const PixelBuffer pixels = Target();
-    const PixelRect area =
-        Intersection(Covered(ink), PixelRect{0, 0, pixels.Width, pixels.Height});
+    const PixelRect area = Intersection(Covered(ink), PixelRect{0, 0, pixels.Width, pixels.Height});
     const PixelRect clip = Clip();
     if (Intersection(area, clip).Empty()) return;
     const bool whole = Intersection(area, clip) == area;

@@ -63,7 +63,8 @@ Win32FormHost::~Win32FormHost() {
 
 LRESULT CALLBACK Win32FormHost::WindowProc(HWND window, UINT message, WPARAM w, LPARAM l) {
     if (message == WM_NCCREATE) {
-        auto* host = static_cast<Win32FormHost*>(reinterpret_cast<CREATESTRUCTW*>(l)->lpCreateParams);
+        auto* host =
+            static_cast<Win32FormHost*>(reinterpret_cast<CREATESTRUCTW*>(l)->lpCreateParams);
         host->window_ = window;
         SetWindowLongPtrW(window, GWLP_USERDATA, LONG_PTR(host));
     }
@@ -122,15 +123,33 @@ bool Win32FormHost::HandlePointer(UINT message, LPARAM l) {
             tracking_ = false;
             form_.RoutePointer({Leave});
             return true;
-        case WM_LBUTTONDOWN: Route(Press, MouseButton::Primary, l); return true;
-        case WM_LBUTTONUP: Route(Release, MouseButton::Primary, l); return true;
-        case WM_LBUTTONDBLCLK: Route(Press, MouseButton::Primary, l, true); return true;
-        case WM_RBUTTONDOWN: Route(Press, MouseButton::Secondary, l); return true;
-        case WM_RBUTTONUP: Route(Release, MouseButton::Secondary, l); return true;
-        case WM_RBUTTONDBLCLK: Route(Press, MouseButton::Secondary, l, true); return true;
-        case WM_MBUTTONDOWN: Route(Press, MouseButton::Middle, l); return true;
-        case WM_MBUTTONUP: Route(Release, MouseButton::Middle, l); return true;
-        case WM_MBUTTONDBLCLK: Route(Press, MouseButton::Middle, l, true); return true;
+        case WM_LBUTTONDOWN:
+            Route(Press, MouseButton::Primary, l);
+            return true;
+        case WM_LBUTTONUP:
+            Route(Release, MouseButton::Primary, l);
+            return true;
+        case WM_LBUTTONDBLCLK:
+            Route(Press, MouseButton::Primary, l, true);
+            return true;
+        case WM_RBUTTONDOWN:
+            Route(Press, MouseButton::Secondary, l);
+            return true;
+        case WM_RBUTTONUP:
+            Route(Release, MouseButton::Secondary, l);
+            return true;
+        case WM_RBUTTONDBLCLK:
+            Route(Press, MouseButton::Secondary, l, true);
+            return true;
+        case WM_MBUTTONDOWN:
+            Route(Press, MouseButton::Middle, l);
+            return true;
+        case WM_MBUTTONUP:
+            Route(Release, MouseButton::Middle, l);
+            return true;
+        case WM_MBUTTONDBLCLK:
+            Route(Press, MouseButton::Middle, l, true);
+            return true;
     }
     return false;
 }
@@ -155,7 +174,7 @@ void Win32FormHost::Scale(UINT dpi) {
                  SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOMOVE);
     buffer_.Reset();
     if (FAILED(TextEngine::Instance().Interop().CreateBitmapRenderTarget(nullptr, UINT(width),
-                                                                          UINT(height), &buffer_))) {
+                                                                         UINT(height), &buffer_))) {
         throw std::runtime_error("The window's back buffer could not be created");
     }
     // The canvas lays text out in device pixels (see Win32Canvas::TextWidth).
@@ -177,9 +196,9 @@ void Win32FormHost::Paint() {
     Win32Canvas canvas(*buffer_.Get(), pixels, scale,
                        {dirty.left, dirty.top, dirty.right, dirty.bottom});
     GdiFlush();
-    form_.PaintAll(canvas, {std::floor(float(dirty.left) / scale), std::floor(float(dirty.top) / scale),
-                            std::ceil(float(dirty.right) / scale),
-                            std::ceil(float(dirty.bottom) / scale)});
+    form_.PaintAll(canvas,
+                   {std::floor(float(dirty.left) / scale), std::floor(float(dirty.top) / scale),
+                    std::ceil(float(dirty.right) / scale), std::ceil(float(dirty.bottom) / scale)});
     BitBlt(screen, dirty.left, dirty.top, dirty.right - dirty.left, dirty.bottom - dirty.top,
            memory, dirty.left, dirty.top, SRCCOPY);
     EndPaint(window_, &paint);

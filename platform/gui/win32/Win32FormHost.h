@@ -1,7 +1,7 @@
 #pragma once
 
-#include <windows.h>
 #include <dwrite.h>
+#include <windows.h>
 #include <wrl/client.h>
 
 #include <vector>
