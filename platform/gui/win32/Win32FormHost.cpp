@@ -105,62 +105,58 @@ LRESULT Win32FormHost::Handle(UINT message, WPARAM w, LPARAM l) {
     return DefWindowProcW(window_, message, w, l);
 }
 
-// Every button, double clicks as the second press of one, and the pointer leaving the window.
+// Every button's messages, a double click's as the second press of one.
+struct ButtonMessage {
+    UINT Message;
+    PointerAction Action;
+    MouseButton Button;
+    bool SecondPress;
+};
+constexpr ButtonMessage ButtonMessages[] = {
+    {WM_LBUTTONDOWN, PointerAction::Press, MouseButton::Primary, false},
+    {WM_LBUTTONUP, PointerAction::Release, MouseButton::Primary, false},
+    {WM_LBUTTONDBLCLK, PointerAction::Press, MouseButton::Primary, true},
+    {WM_RBUTTONDOWN, PointerAction::Press, MouseButton::Secondary, false},
+    {WM_RBUTTONUP, PointerAction::Release, MouseButton::Secondary, false},
+    {WM_RBUTTONDBLCLK, PointerAction::Press, MouseButton::Secondary, true},
+    {WM_MBUTTONDOWN, PointerAction::Press, MouseButton::Middle, false},
+    {WM_MBUTTONUP, PointerAction::Release, MouseButton::Middle, false},
+    {WM_MBUTTONDBLCLK, PointerAction::Press, MouseButton::Middle, true},
+};
+
+// The system tells of the pointer leaving only when asked again after each time it entered.
 bool Win32FormHost::HandlePointer(UINT message, LPARAM l) {
-    using enum PointerAction;
-    switch (message) {
-        case WM_MOUSEMOVE:
-            if (!tracking_) {
-                TRACKMOUSEEVENT track{};
-                track.cbSize = sizeof track;
-                track.dwFlags = TME_LEAVE;
-                track.hwndTrack = window_;
-                tracking_ = TrackMouseEvent(&track);
-            }
-            Route(Move, MouseButton::Primary, l);
-            return true;
-        case WM_MOUSELEAVE:
-            tracking_ = false;
-            form_.RoutePointer({Leave});
-            return true;
-        case WM_LBUTTONDOWN:
-            Route(Press, MouseButton::Primary, l);
-            return true;
-        case WM_LBUTTONUP:
-            Route(Release, MouseButton::Primary, l);
-            return true;
-        case WM_LBUTTONDBLCLK:
-            Route(Press, MouseButton::Primary, l, true);
-            return true;
-        case WM_RBUTTONDOWN:
-            Route(Press, MouseButton::Secondary, l);
-            return true;
-        case WM_RBUTTONUP:
-            Route(Release, MouseButton::Secondary, l);
-            return true;
-        case WM_RBUTTONDBLCLK:
-            Route(Press, MouseButton::Secondary, l, true);
-            return true;
-        case WM_MBUTTONDOWN:
-            Route(Press, MouseButton::Middle, l);
-            return true;
-        case WM_MBUTTONUP:
-            Route(Release, MouseButton::Middle, l);
-            return true;
-        case WM_MBUTTONDBLCLK:
-            Route(Press, MouseButton::Middle, l, true);
-            return true;
+    if (message == WM_MOUSEMOVE) {
+        if (!tracking_) {
+            TRACKMOUSEEVENT track{};
+            track.cbSize = sizeof track;
+            track.dwFlags = TME_LEAVE;
+            track.hwndTrack = window_;
+            tracking_ = TrackMouseEvent(&track);
+        }
+        Route(PointerAction::Move, MouseButton::Primary, l, false);
+        return true;
+    }
+    if (message == WM_MOUSELEAVE) {
+        tracking_ = false;
+        form_.RoutePointer({PointerAction::Leave});
+        return true;
+    }
+    for (const ButtonMessage& button : ButtonMessages) {
+        if (button.Message != message) continue;
+        Route(button.Action, button.Button, l, button.SecondPress);
+        return true;
     }
     return false;
 }
 
 // Client positions in logical pixels; screen positions stay the system's, as the window's do.
-void Win32FormHost::Route(PointerAction action, MouseButton button, LPARAM l, bool second) {
+void Win32FormHost::Route(PointerAction action, MouseButton button, LPARAM l, bool secondPress) {
     POINT at{GET_X_LPARAM(l), GET_Y_LPARAM(l)};
     const float scale = PixelsPerDip();
     const float x = float(at.x) / scale, y = float(at.y) / scale;
     ClientToScreen(window_, &at);
-    form_.RoutePointer({action, button, x, y, second, float(at.x), float(at.y)});
+    form_.RoutePointer({action, button, x, y, secondPress, float(at.x), float(at.y)});
 }
 
 void Win32FormHost::Scale(UINT dpi) {

@@ -40,7 +40,7 @@ class Win32FormHost : public FormHost {
     static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM w, LPARAM l);
     LRESULT Handle(UINT message, WPARAM w, LPARAM l);
     bool HandlePointer(UINT message, LPARAM l);
-    void Route(PointerAction action, MouseButton button, LPARAM l, bool second = false);
+    void Route(PointerAction action, MouseButton button, LPARAM l, bool secondPress);
     void Paint();
     // Sizes the window and its back buffer for `dpi`.
     void Scale(UINT dpi);
