@@ -91,13 +91,16 @@ class TempFile {
         }
     }
 
-    void Commit(mode_t permissions, const std::string& target) {
+    bool Commit(mode_t permissions, const std::string& target,
+                const std::function<bool()>& unchanged) {
         if (fchmod(fd_, permissions) != 0 || fsync(fd_) != 0) ThrowLastError();
         int fd = fd_;
         fd_ = -1;
         if (close(fd) != 0) ThrowLastError();
+        if (!unchanged()) return false;
         if (rename(path_.c_str(), target.c_str()) != 0) ThrowLastError();
         renamed_ = true;
+        return true;
     }
 
   private:
@@ -117,14 +120,20 @@ void SyncFolder(const std::string& folder) {
 }  // namespace
 
 void WriteFileAtomically(const std::u16string& path, std::string_view bytes) {
+    ReplaceFileIfUnchanged(path, bytes, [] { return true; });
+}
+
+bool ReplaceFileIfUnchanged(const std::u16string& path, std::string_view bytes,
+                            const std::function<bool()>& unchanged) {
     const std::string native = NativePath(path);
     try {
         const std::string target = ResolveLinks(native);
         const mode_t permissions = PermissionsFor(target);
         TempFile temp(target);
         temp.Write(bytes);
-        temp.Commit(permissions, target);
+        if (!temp.Commit(permissions, target, unchanged)) return false;
         SyncFolder(FolderOf(target));
+        return true;
     } catch (const SystemError& error) {
         throw FileError("Cannot write file", native, error.number);
     }

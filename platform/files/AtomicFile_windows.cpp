@@ -77,17 +77,20 @@ class TempFile {
 
     // ReplaceFileW would keep the old file's attributes by itself, but Wine's neither keeps them
     // nor cleans up after a failure; a move behaves the same everywhere.
-    void Commit(const std::u16string& target, DWORD attributes) {
+    bool Commit(const std::u16string& target, DWORD attributes,
+                const std::function<bool()>& unchanged) {
         if (!FlushFileBuffers(handle_)) ThrowLastError();
         HANDLE handle = handle_;
         handle_ = INVALID_HANDLE_VALUE;
         if (!CloseHandle(handle)) ThrowLastError();
         if (!SetFileAttributesW(Wide(path_), attributes)) ThrowLastError();
+        if (!unchanged()) return false;
         if (!MoveFileExW(Wide(path_), Wide(target),
                          MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
             ThrowLastError();
         }
         moved_ = true;
+        return true;
     }
 
   private:
@@ -99,11 +102,16 @@ class TempFile {
 }  // namespace
 
 void WriteFileAtomically(const std::u16string& path, std::string_view bytes) {
+    ReplaceFileIfUnchanged(path, bytes, [] { return true; });
+}
+
+bool ReplaceFileIfUnchanged(const std::u16string& path, std::string_view bytes,
+                            const std::function<bool()>& unchanged) {
     try {
         const DWORD attributes = AttributesToKeep(path);
         TempFile temp(path);
         temp.Write(bytes);
-        temp.Commit(path, attributes);
+        return temp.Commit(path, attributes, unchanged);
     } catch (const SystemError& error) {
         throw FileError("Cannot write file", NativePath(path), static_cast<int>(error.number));
     }

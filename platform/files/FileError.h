@@ -10,6 +10,8 @@ namespace Platform {
 class FileError : public std::runtime_error {
   public:
     FileError(const std::string& action, const std::string& path, int errorNumber);
+    // A failure of the program's own finding rather than the system's; its error number is 0.
+    FileError(const std::string& action, const std::string& path, const std::string& reason);
 
     const std::string& Path() const { return path_; }
     int ErrorNumber() const { return errorNumber_; }

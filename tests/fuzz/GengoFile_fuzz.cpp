@@ -23,7 +23,12 @@ void RemoveHome() {
 // The era file of this program in a home of its own, made once and removed at exit.
 const std::string& GengoPath() {
     static const std::string path = [] {
-        home = (std::filesystem::temp_directory_path() / "mojitally-fuzz-XXXXXX").string();
+        // Memory-backed where there is such a folder: a disk file system writes back every
+        // truncated file when it is closed.
+        std::filesystem::path base = std::filesystem::is_directory("/dev/shm")
+                                         ? "/dev/shm"
+                                         : std::filesystem::temp_directory_path();
+        home = (base / "mojitally-fuzz-XXXXXX").string();
         if (!mkdtemp(home.data())) std::abort();
         std::atexit(RemoveHome);
         setenv("XDG_CONFIG_HOME", home.c_str(), 1);
