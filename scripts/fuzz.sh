@@ -9,9 +9,8 @@ seconds="${1:-10}"
 shift || true
 
 build=build/fuzz
-cmake -S . -B "$build" -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DMOJITALLY_FUZZ=ON -DMOJITALLY_GUI=OFF -DMOJITALLY_TESTS=OFF >/dev/null
-cmake --build "$build"
+cmake --preset fuzz >/dev/null
+cmake --build --preset fuzz
 
 names=("$@")
 if [ ${#names[@]} -eq 0 ]; then

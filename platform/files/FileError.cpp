@@ -1,6 +1,6 @@
 #include "platform/files/FileError.h"
 
-#include "platform/os/OsServicesDetail.h"
+#include "platform/os/SystemPrimitives.h"
 
 namespace Platform {
 

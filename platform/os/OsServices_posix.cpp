@@ -10,7 +10,7 @@
 #include <fstream>
 
 #include "platform/files/FileError.h"
-#include "platform/os/OsServicesDetail.h"
+#include "platform/os/SystemPrimitives.h"
 #include "platform/text/AnsiCodePage.h"
 
 namespace Platform {

@@ -7,7 +7,7 @@
 
 #include "platform/files/FileError.h"
 #include "platform/os/OsServices.h"
-#include "platform/os/OsServicesDetail.h"
+#include "platform/os/SystemPrimitives.h"
 #include "platform/os/WindowsVersion.h"
 #include "platform/text/AnsiCodePage.h"
 #include "platform/text/WideText.h"

@@ -2,7 +2,9 @@
 
 #include <string>
 
-// The few system calls that the shared part of the operating-system layer builds on.
+// The few per-system primitives that the shared part of the operating-system layer builds on:
+// path separators, making a folder and reading error numbers. Each system's OsServices_*.cpp
+// defines them.
 namespace Platform::detail {
 
 // Windows also takes "/" between folder names; other systems only their delimiter.

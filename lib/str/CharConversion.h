@@ -1,0 +1,41 @@
+#pragma once
+
+// The engine behind the width, kana and case conversions of Unit_Str: a conversion is prepared
+// once from its steps and then runs over a text in one pass, however many steps it has.
+
+#include <initializer_list>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace Unit_Str::CharConversion {
+
+// What happens to voiced katakana before the single-character steps: a half-width letter and the
+// sound mark behind it joined into the full-width voiced letter, a full-width voiced letter split
+// into a half-width letter and a mark, or nothing.
+enum class VoicedStep { None, Join, Split };
+
+// One ReplaceChars step: character i of `from` becomes character i of `to`.
+struct ListPair {
+    std::u16string_view from, to;
+};
+
+struct Plan;
+
+// The voiced step, then the ReplaceChars steps in the order given, as one pass.
+class Conversion {
+  public:
+    Conversion(VoicedStep voiced, std::initializer_list<ListPair> steps);
+    ~Conversion();
+
+    std::u16string operator()(std::u16string_view s) const;
+
+  private:
+    std::unique_ptr<const Plan> plan_;
+};
+
+// ReplaceChars of Unit_Str, its passes made into one.
+std::u16string ReplaceChars(std::u16string_view s, std::u16string_view from,
+                            std::u16string_view to);
+
+}  // namespace Unit_Str::CharConversion
