@@ -43,6 +43,19 @@ DWORD AttributesToKeep(const std::u16string& path) {
     return attributes;
 }
 
+// Another program holds the file open without letting it be deleted, which keeps it from being
+// replaced; Windows then reports only that access was denied.
+bool HeldOpenAgainstReplacement(const std::u16string& path) {
+    HANDLE probe =
+        CreateFileW(Wide(path), DELETE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                    nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (probe != INVALID_HANDLE_VALUE) {
+        CloseHandle(probe);
+        return false;
+    }
+    return GetLastError() == ERROR_SHARING_VIOLATION;
+}
+
 // A temporary file beside the target, removed again unless it took the target's place.
 class TempFile {
   public:
@@ -87,7 +100,10 @@ class TempFile {
         if (!unchanged()) return false;
         if (!MoveFileExW(Wide(path_), Wide(target),
                          MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
-            ThrowLastError();
+            DWORD error = GetLastError();
+            // Named as what it is: the system's text then says another program uses the file.
+            if (HeldOpenAgainstReplacement(target)) error = ERROR_SHARING_VIOLATION;
+            throw SystemError{error};
         }
         moved_ = true;
         return true;
