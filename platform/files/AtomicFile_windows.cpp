@@ -129,7 +129,7 @@ bool ReplaceFileIfUnchanged(const std::u16string& path, std::string_view bytes,
         temp.Write(bytes);
         return temp.Commit(path, attributes, unchanged);
     } catch (const SystemError& error) {
-        throw FileError("Cannot write file", NativePath(path), static_cast<int>(error.number));
+        throw FileError(FileAction::Write, NativePath(path), static_cast<int>(error.number));
     }
 }
 

@@ -26,8 +26,7 @@ std::optional<std::string> ReadIfExists(const std::u16string& path) {
 }
 
 FileError ChangedMeanwhile(const std::u16string& path) {
-    return FileError("Cannot write file", NativePath(path),
-                     "another program changed it at the same moment; try again");
+    return FileError(FileAction::Write, NativePath(path), FileFault::ChangedWhileSaving);
 }
 
 }  // namespace

@@ -95,9 +95,12 @@ TEST(IniFileChange, AnEditorsWriteDuringTheSaveIsKeptOrTheSaveFails) {
         } catch (const FileError& error) {
             EXPECT_TRUE(race.fails) << error.what();
             EXPECT_EQ(error.Path(), path);
+            EXPECT_EQ(error.ErrorNumber(), 0);
             EXPECT_NE(std::string(error.what()).find("another program changed it"),
                       std::string::npos)
                 << error.what();
+            EXPECT_NE(error.Message(Language::Japanese).find(u"別のプログラムが変更"),
+                      std::u16string::npos);
         }
         EXPECT_EQ(attempts, race.attempts);
         EXPECT_EQ(TestSupport::PathExists(path) ? Version(ReadFile(path)) : std::nullopt,
