@@ -37,19 +37,15 @@ struct Input {
     std::string bytes;
 };
 
-inline std::vector<ReferenceIni::Section> Contents(const std::string& bytes,
-                                                   const std::string& charset) {
-    return ReferenceIni::Read(Platform::DecodeText(bytes, charset).text);
-}
-
 // Whatever the bytes, decoding and encoding them again gives the same bytes; the rewrite keeps
 // the sections and entries a plain reader finds, and is a rewrite of itself.
 inline void CheckRewrite(const Input& input, const std::string& rewritten,
                          const std::string& rewrittenAgain) {
-    Check(Platform::EncodeText(Platform::DecodeText(input.bytes, input.charset), input.charset) ==
-              input.bytes,
+    const Platform::DecodedText decoded = Platform::DecodeText(input.bytes, input.charset);
+    Check(Platform::EncodeText(decoded, input.charset) == input.bytes,
           "decoding and encoding again changed the bytes");
-    Check(Contents(rewritten, input.charset) == Contents(input.bytes, input.charset),
+    Check(ReferenceIni::Read(Platform::DecodeText(rewritten, input.charset).text) ==
+              ReferenceIni::Read(decoded.text),
           "the rewrite lost or changed sections or entries");
     Check(rewrittenAgain == rewritten, "a second rewrite changed the text");
 }

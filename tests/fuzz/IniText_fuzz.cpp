@@ -17,14 +17,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
               "the rewritten text reads differently");
     }
 
-    std::string current = rewritten;
+    // The clicks change the text in memory, as the window does; what they wrote is read back.
+    IniText clicked = second;
+    std::string saved;
     auto save = [&](auto change) {
-        IniText text(current, input.charset);
-        change(text);
-        current = text.Bytes();
-        return current;
+        change(clicked);
+        saved = clicked.Bytes();
+        return saved;
     };
-    CheckTicking(save,
-                 [&] { return IniText(current, input.charset).ReadBool(Section, Key, false); });
+    CheckTicking(save, [&] { return IniText(saved, input.charset).ReadBool(Section, Key, false); });
     return 0;
 }
