@@ -48,21 +48,24 @@ GifDisposal DisposalOf(int packed) {
     return method <= 3 ? GifDisposal(method) : GifDisposal::Unspecified;
 }
 
-std::optional<GifDisposal> ReadGraphicControl(Reader& in) {
+// The disposal and delay of the next frame; the rest of the frame is filled in by ReadImage.
+std::optional<GifFrame> ReadGraphicControl(Reader& in) {
     auto size = in.Byte();
+    if (!size || *size < 3) return std::nullopt;
     auto packed = in.Byte();
-    if (!size || *size < 1 || !packed || !in.Skip(size_t(*size - 1)) || !in.SkipSubBlocks()) {
+    auto delay = in.Word();
+    if (!packed || !delay || !in.Skip(size_t(*size - 3)) || !in.SkipSubBlocks()) {
         return std::nullopt;
     }
-    return DisposalOf(*packed);
+    return GifFrame{.Disposal = DisposalOf(*packed), .Delay = *delay * 10};
 }
 
-std::optional<GifFrame> ReadImage(Reader& in, GifDisposal disposal) {
+std::optional<GifFrame> ReadImage(Reader& in, const GifFrame& control) {
     auto left = in.Word(), top = in.Word(), width = in.Word(), height = in.Word();
     auto packed = in.Byte();
     if (!left || !top || !width || !height || !packed) return std::nullopt;
     if (!in.SkipColorTable(*packed) || !in.Skip(1) || !in.SkipSubBlocks()) return std::nullopt;
-    return GifFrame{*left, *top, *width, *height, disposal};
+    return GifFrame{*left, *top, *width, *height, control.Disposal, control.Delay};
 }
 
 }  // namespace
@@ -74,23 +77,23 @@ std::vector<GifFrame> ScanGifFrames(std::string_view bytes) {
     auto packed = in.Byte();
     if (!packed || !in.Skip(2) || !in.SkipColorTable(*packed)) return {};
     std::vector<GifFrame> frames;
-    GifDisposal disposal = GifDisposal::Unspecified;
+    GifFrame control;
     for (;;) {
         auto introducer = in.Byte();
         if (!introducer) return {};
         if (*introducer == 0x3B) return frames;
         if (*introducer == 0x2C) {
-            auto frame = ReadImage(in, disposal);
+            auto frame = ReadImage(in, control);
             if (!frame) return {};
             frames.push_back(*frame);
-            disposal = GifDisposal::Unspecified;
+            control = {};
         } else if (*introducer == 0x21) {
             auto label = in.Byte();
             if (!label) return {};
             if (*label == 0xF9) {
-                auto control = ReadGraphicControl(in);
-                if (!control) return {};
-                disposal = *control;
+                auto read = ReadGraphicControl(in);
+                if (!read) return {};
+                control = *read;
             } else if (!in.SkipSubBlocks()) {
                 return {};
             }

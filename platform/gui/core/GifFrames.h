@@ -21,6 +21,8 @@ struct GifFrame {
     int Width = 0;
     int Height = 0;
     GifDisposal Disposal = GifDisposal::Unspecified;
+    // How long the frame stays, in milliseconds (the file counts hundredths of a second).
+    int Delay = 0;
 
     friend bool operator==(const GifFrame&, const GifFrame&) = default;
 };

@@ -15,8 +15,8 @@ using TestSupport::TwoFrameGif;
 
 TEST(GifFrames, ListsEachFramesRectangleAndDisposal) {
     EXPECT_EQ(ScanGifFrames(TwoFrameGif()),
-              (std::vector<GifFrame>{{0, 0, 10, 8, GifDisposal::RestoreBackground},
-                                     {3, 2, 4, 5, GifDisposal::Keep}}));
+              (std::vector<GifFrame>{{0, 0, 10, 8, GifDisposal::RestoreBackground, 40},
+                                     {3, 2, 4, 5, GifDisposal::Keep, 40}}));
 }
 
 // The disposal method sits in bits 2 to 4 of the graphic control's packed field; the other bits
