@@ -7,6 +7,7 @@
 
 #include "platform/gui/core/Application.h"
 #include "platform/gui/core/Form.h"
+#include "platform/gui/core/Placement.h"
 #include "platform/gui/win32/EmbeddedResource.h"
 #include "platform/gui/win32/WicFrameDecoder.h"
 #include "platform/gui/win32/Win32Canvas.h"
@@ -208,9 +209,10 @@ void Win32FormHost::CentreOnScreen() {
     RECT window;
     GetWindowRect(window_, &window);
     const RECT& work = monitor.rcWork;
-    const int width = window.right - window.left, height = window.bottom - window.top;
-    SetWindowPos(window_, nullptr, work.left + (work.right - work.left - width) / 2,
-                 work.top + (work.bottom - work.top - height) / 2, 0, 0,
+    const ScreenRect place =
+        CentredIn({work.left, work.top, work.right - work.left, work.bottom - work.top},
+                  window.right - window.left, window.bottom - window.top);
+    SetWindowPos(window_, nullptr, place.X, place.Y, 0, 0,
                  SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOSIZE);
 }
 
