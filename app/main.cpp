@@ -7,8 +7,8 @@
 #include "app/Form_MojitallyMain.h"
 #include "app/ProgramOptions.h"
 #include "lib/Modules.h"
-#include "platform/gui/ErrorReport.h"
-#include "platform/gui/FontSubstitutes.h"
+#include "platform/gui/qt/ErrorReport.h"
+#include "platform/gui/qt/FontSubstitutes.h"
 #include "platform/os/OsServices.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include "app/Form_MojitallyMain.h"
 #include "platform/files/IniFile.h"
 #include "platform/os/OsServices.h"
-#include "tests/app/RecordingHost.h"
+#include "tests/platform/gui/core/RecordingHost.h"
 #include "tests/support/TempDir.h"
 
 namespace {
@@ -196,6 +196,7 @@ TEST(PointerStorm, EveryEventKeepsTheWindowTrueToThePointerRules) {
     for (int sequence = 0; sequence < Sequences; ++sequence) {
         TFormMojitallyMain form;
         TestSupport::RecordingHost host(form);
+        form.ReplaceServices(host);
         host.SystemMove = maker.Pick(2) == 0;
         Model model;
         model.formDrags = !host.SystemMove;
