@@ -48,21 +48,35 @@ GifDisposal DisposalOf(int packed) {
     return method <= 3 ? GifDisposal(method) : GifDisposal::Unspecified;
 }
 
-std::optional<GifDisposal> ReadGraphicControl(Reader& in) {
+// What a graphic control extension says of the image after it.
+struct GraphicControl {
+    GifDisposal Disposal = GifDisposal::Unspecified;
+    int Delay = 0;
+};
+
+// The delay is in hundredths of a second; a block too short to hold it gives none.
+std::optional<GraphicControl> ReadGraphicControl(Reader& in) {
     auto size = in.Byte();
     auto packed = in.Byte();
-    if (!size || *size < 1 || !packed || !in.Skip(size_t(*size - 1)) || !in.SkipSubBlocks()) {
-        return std::nullopt;
+    if (!size || *size < 1 || !packed) return std::nullopt;
+    GraphicControl control{DisposalOf(*packed)};
+    size_t rest = size_t(*size - 1);
+    if (rest >= 2) {
+        auto delay = in.Word();
+        if (!delay) return std::nullopt;
+        control.Delay = *delay * 10;
+        rest -= 2;
     }
-    return DisposalOf(*packed);
+    if (!in.Skip(rest) || !in.SkipSubBlocks()) return std::nullopt;
+    return control;
 }
 
-std::optional<GifFrame> ReadImage(Reader& in, GifDisposal disposal) {
+std::optional<GifFrame> ReadImage(Reader& in, GraphicControl control) {
     auto left = in.Word(), top = in.Word(), width = in.Word(), height = in.Word();
     auto packed = in.Byte();
     if (!left || !top || !width || !height || !packed) return std::nullopt;
     if (!in.SkipColorTable(*packed) || !in.Skip(1) || !in.SkipSubBlocks()) return std::nullopt;
-    return GifFrame{*left, *top, *width, *height, disposal};
+    return GifFrame{*left, *top, *width, *height, control.Disposal, control.Delay};
 }
 
 }  // namespace
@@ -74,23 +88,23 @@ std::vector<GifFrame> ScanGifFrames(std::string_view bytes) {
     auto packed = in.Byte();
     if (!packed || !in.Skip(2) || !in.SkipColorTable(*packed)) return {};
     std::vector<GifFrame> frames;
-    GifDisposal disposal = GifDisposal::Unspecified;
+    GraphicControl control;
     for (;;) {
         auto introducer = in.Byte();
         if (!introducer) return {};
         if (*introducer == 0x3B) return frames;
         if (*introducer == 0x2C) {
-            auto frame = ReadImage(in, disposal);
+            auto frame = ReadImage(in, control);
             if (!frame) return {};
             frames.push_back(*frame);
-            disposal = GifDisposal::Unspecified;
+            control = {};
         } else if (*introducer == 0x21) {
             auto label = in.Byte();
             if (!label) return {};
             if (*label == 0xF9) {
-                auto control = ReadGraphicControl(in);
-                if (!control) return {};
-                disposal = *control;
+                auto read = ReadGraphicControl(in);
+                if (!read) return {};
+                control = *read;
             } else if (!in.SkipSubBlocks()) {
                 return {};
             }

@@ -73,8 +73,30 @@ void QtFormHost::CentreOnScreen() {
          screen.y() + (screen.height() - height()) / 2);
 }
 
+// Nothing of the window can be seen while it is unmapped or minimised (the window's expose
+// events say so) or while other windows cover it whole (the X server says so).
 void QtFormHost::Show() {
     show();
+    QWindow* window = windowHandle();
+    if (!window || visibility_) return;
+    window->installEventFilter(this);
+    visibility_ = std::make_unique<X11Visibility>(*window, [this](bool covered) {
+        covered_ = covered;
+        UpdateOnScreen();
+    });
+}
+
+bool QtFormHost::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Expose && watched == windowHandle()) {
+        exposed_ = windowHandle()->isExposed();
+        UpdateOnScreen();
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void QtFormHost::UpdateOnScreen() {
+    const bool onScreen = exposed_ && !covered_;
+    if (onScreen != onScreen_) form_.SetOnScreen(onScreen_ = onScreen);
 }
 
 std::unique_ptr<Timer> QtFormHost::CreateTimer() {

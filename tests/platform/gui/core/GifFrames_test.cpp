@@ -13,10 +13,18 @@ using Gui::GifFrame;
 using Gui::ScanGifFrames;
 using TestSupport::TwoFrameGif;
 
-TEST(GifFrames, ListsEachFramesRectangleAndDisposal) {
+TEST(GifFrames, ListsEachFramesRectangleDisposalAndDelay) {
     EXPECT_EQ(ScanGifFrames(TwoFrameGif()),
-              (std::vector<GifFrame>{{0, 0, 10, 8, GifDisposal::RestoreBackground},
-                                     {3, 2, 4, 5, GifDisposal::Keep}}));
+              (std::vector<GifFrame>{{0, 0, 10, 8, GifDisposal::RestoreBackground, 40},
+                                     {3, 2, 4, 5, GifDisposal::Keep, 40}}));
+}
+
+TEST(GifFrames, DelaysAreHundredthsOfASecondInTwoBytes) {
+    std::vector<int> delays;
+    for (const GifFrame& frame : ScanGifFrames(TestSupport::GifWithDelays({0, 1, 688, 65535}))) {
+        delays.push_back(frame.Delay);
+    }
+    EXPECT_EQ(delays, (std::vector<int>{0, 10, 6880, 655350}));
 }
 
 // The disposal method sits in bits 2 to 4 of the graphic control's packed field; the other bits
