@@ -10,8 +10,8 @@ seconds="${1:-20}"
 gif="$PWD/app/assets/typing.gif"
 
 build=build/release
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DMOJITALLY_TESTS=OFF >/dev/null
-cmake --build "$build" --target mojitally >/dev/null
+cmake --preset release >/dev/null
+cmake --build --preset release >/dev/null
 
 work=$(mktemp -d)
 start_xvfb "$work"

@@ -6,8 +6,6 @@ cd "$(dirname "$0")/.."
 
 scripts/deps.sh test
 
-build=build/bench
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DMOJITALLY_BENCH=ON \
-  -DMOJITALLY_GUI=OFF -DMOJITALLY_TESTS=OFF >/dev/null
-cmake --build "$build" --target bench_str
-"$build/bench/bench_str" "$@"
+cmake --preset bench >/dev/null
+cmake --build --preset bench
+build/bench/bench/bench_str "$@"

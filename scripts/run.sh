@@ -8,8 +8,8 @@ source scripts/xvfb.sh
 scripts/deps.sh run
 
 build=build/release
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DMOJITALLY_TESTS=OFF >/dev/null
-cmake --build "$build" --target mojitally
+cmake --preset release >/dev/null
+cmake --build --preset release
 program="$PWD/$build/app/mojitally"
 count="${1:-12345}"
 

@@ -5,10 +5,9 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 start=$SECONDS
 
-build=build/windows
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DMOJITALLY_GUI=OFF \
-  -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake >/dev/null
-cmake --build "$build"
+build=build/windows-cross
+cmake --preset windows-cross >/dev/null
+cmake --build --preset windows-cross
 built=$SECONDS
 
 # Wine takes its ANSI code page from the locale: Japanese gives 932.
@@ -43,7 +42,7 @@ prefixed=$SECONDS
 run_tests() {
   echo "Windows tests: $1"
   LC_ALL=$2 MOJITALLY_EXPECTED_CODE_PAGE=$3 MOJITALLY_EXPECTED_OS_NAME=$4 \
-    ctest --test-dir "$build" --output-on-failure "${@:5}"
+    ctest --preset windows-cross "${@:5}"
 }
 reg_set() { "$wine" reg add "$1" /v "$2" /d "$3" /f >>"$log" 2>&1; }
 

@@ -3,7 +3,7 @@
 #include <chrono>
 #include <thread>
 
-#include "platform/os/OsServicesDetail.h"
+#include "platform/os/SystemPrimitives.h"
 #include "platform/text/AnsiCodePage.h"
 
 namespace Platform {
