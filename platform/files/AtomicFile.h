@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -16,5 +17,12 @@ namespace Platform {
 // puts the old contents back. Where the folder takes no new file and there is none to write
 // over, the FileError names the folder instead (FileAction::AddFileToFolder). On POSIX systems.
 void WriteFileAtomically(const std::u16string& path, std::string_view bytes);
+
+// The same, but `unchanged` is asked once the new contents are ready, just before they take the
+// file's place; when it answers false the file stays as it is and the result is false. What
+// another program writes between that question and the replacement is still lost: no system
+// call replaces a file on the condition of its contents.
+bool ReplaceFileIfUnchanged(const std::u16string& path, std::string_view bytes,
+                            const std::function<bool()>& unchanged);
 
 }  // namespace Platform

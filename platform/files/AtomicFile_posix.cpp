@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <climits>
+#include <functional>
 
 #include "platform/files/FileError.h"
 #include "platform/os/OsServices.h"
@@ -97,13 +98,16 @@ class TempFile {
         }
     }
 
-    void Commit(mode_t permissions, const std::string& target) {
+    bool Commit(mode_t permissions, const std::string& target,
+                const std::function<bool()>& unchanged) {
         if (fchmod(fd_, permissions) != 0 || fsync(fd_) != 0) ThrowLastError();
         int fd = fd_;
         fd_ = -1;
         if (close(fd) != 0) ThrowLastError();
+        if (!unchanged()) return false;
         if (rename(path_.c_str(), target.c_str()) != 0) ThrowLastError();
         renamed_ = true;
+        return true;
     }
 
   private:
@@ -182,6 +186,11 @@ void SyncFolder(const std::string& folder) {
 }  // namespace
 
 void WriteFileAtomically(const std::u16string& path, std::string_view bytes) {
+    ReplaceFileIfUnchanged(path, bytes, [] { return true; });
+}
+
+bool ReplaceFileIfUnchanged(const std::u16string& path, std::string_view bytes,
+                            const std::function<bool()>& unchanged) {
     const std::string native = NativePath(path);
     try {
         const std::string target = ResolveLinks(native);
@@ -189,15 +198,17 @@ void WriteFileAtomically(const std::u16string& path, std::string_view bytes) {
         try {
             TempFile temp(target);
             temp.Write(bytes);
-            temp.Commit(permissions, target);
+            if (!temp.Commit(permissions, target, unchanged)) return false;
             SyncFolder(FolderOf(target));
         } catch (const FolderRefusesFiles& refusal) {
             // PermissionsFor let a file that exists through only when it can be written.
             if (access(target.c_str(), F_OK) != 0) {
                 throw FileError(FileAction::AddFileToFolder, FolderOf(target), refusal.number);
             }
+            if (!unchanged()) return false;
             OverwriteInPlace(target, bytes);
         }
+        return true;
     } catch (const SystemError& error) {
         throw FileError(FileAction::Write, native, error.number);
     }

@@ -37,6 +37,24 @@ std::pair<std::u16string_view, std::u16string_view> JapaneseAction(FileAction ac
     return {};
 }
 
+const char* EnglishFault(FileFault fault) {
+    switch (fault) {
+        case FileFault::ChangedWhileSaving:
+            return "another program changed it while it was being saved; it was left as that "
+                   "program wrote it";
+    }
+    return "";
+}
+
+std::u16string_view JapaneseFault(FileFault fault) {
+    switch (fault) {
+        case FileFault::ChangedWhileSaving:
+            return u"保存中に別のプログラムが変更したため、そのプログラムが書いた内容のままにしまし"
+                   u"た";
+    }
+    return {};
+}
+
 }  // namespace
 
 FileError::FileError(FileAction action, const std::string& path, int errorNumber)
@@ -47,6 +65,14 @@ FileError::FileError(FileAction action, const std::string& path, int errorNumber
       errorNumber_(errorNumber),
       systemText_(detail::SystemErrorText(errorNumber)) {}
 
+FileError::FileError(FileAction action, const std::string& path, FileFault fault)
+    : std::runtime_error(std::string(EnglishAction(action)) + " \"" + path +
+                         "\": " + EnglishFault(fault)),
+      action_(action),
+      path_(path),
+      errorNumber_(0),
+      fault_(fault) {}
+
 bool FileError::NotFound() const {
     return detail::IsNotFoundError(errorNumber_);
 }
@@ -54,8 +80,9 @@ bool FileError::NotFound() const {
 std::u16string FileError::Message(Language language) const {
     if (language == Language::English) return AnsiToUtf16(what());
     const auto [before, after] = JapaneseAction(action_);
-    return std::u16string(before) + AnsiToUtf16(path_) + std::u16string(after) + u": " +
-           AnsiToUtf16(systemText_);
+    const std::u16string reason =
+        fault_ ? std::u16string(JapaneseFault(*fault_)) : AnsiToUtf16(systemText_);
+    return std::u16string(before) + AnsiToUtf16(path_) + std::u16string(after) + u": " + reason;
 }
 
 }  // namespace Platform

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -10,6 +11,9 @@ namespace Platform {
 // What was being done when a file operation failed.
 enum class FileAction { Open, Read, Write, AddFileToFolder };
 
+// A failure the program finds itself, where the system reports none.
+enum class FileFault { ChangedWhileSaving };
+
 // A failed file or folder operation. The message names the file (or, for AddFileToFolder, the
 // folder) and the system's reason, so it can be shown to the user as it stands; what() is in
 // English, Message() in the user's language. The error number is errno, or GetLastError() on
@@ -17,6 +21,8 @@ enum class FileAction { Open, Read, Write, AddFileToFolder };
 class FileError : public std::runtime_error {
   public:
     FileError(FileAction action, const std::string& path, int errorNumber);
+    // Its error number is 0.
+    FileError(FileAction action, const std::string& path, FileFault fault);
 
     FileAction Action() const { return action_; }
     const std::string& Path() const { return path_; }
@@ -31,6 +37,7 @@ class FileError : public std::runtime_error {
     std::string path_;
     int errorNumber_;
     std::string systemText_;
+    std::optional<FileFault> fault_;
 };
 
 }  // namespace Platform

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <optional>
 #include <random>
@@ -19,7 +20,11 @@ namespace {
 using namespace Gui;
 using Form_MojitallyMain::TFormMojitallyMain;
 
-constexpr int Sequences = 2000;
+// scripts/soak.sh asks for more.
+const int Sequences = [] {
+    const char* wanted = std::getenv("MOJITALLY_STORM_SEQUENCES");
+    return wanted ? std::atoi(wanted) : 2000;
+}();
 // A step is one event, or the four of a double click.
 constexpr int MaxStepsPerSequence = 40;
 constexpr float PressDepth = 8;

@@ -48,30 +48,19 @@ GifDisposal DisposalOf(int packed) {
     return method <= 3 ? GifDisposal(method) : GifDisposal::Unspecified;
 }
 
-// What a graphic control extension says of the image after it.
-struct GraphicControl {
-    GifDisposal Disposal = GifDisposal::Unspecified;
-    int Delay = 0;
-};
-
-// The delay is in hundredths of a second; a block too short to hold it gives none.
-std::optional<GraphicControl> ReadGraphicControl(Reader& in) {
+// The disposal and delay of the next frame; the rest of the frame is filled in by ReadImage.
+std::optional<GifFrame> ReadGraphicControl(Reader& in) {
     auto size = in.Byte();
+    if (!size || *size < 3) return std::nullopt;
     auto packed = in.Byte();
-    if (!size || *size < 1 || !packed) return std::nullopt;
-    GraphicControl control{DisposalOf(*packed)};
-    size_t rest = size_t(*size - 1);
-    if (rest >= 2) {
-        auto delay = in.Word();
-        if (!delay) return std::nullopt;
-        control.Delay = *delay * 10;
-        rest -= 2;
+    auto delay = in.Word();
+    if (!packed || !delay || !in.Skip(size_t(*size - 3)) || !in.SkipSubBlocks()) {
+        return std::nullopt;
     }
-    if (!in.Skip(rest) || !in.SkipSubBlocks()) return std::nullopt;
-    return control;
+    return GifFrame{.Disposal = DisposalOf(*packed), .Delay = *delay * 10};
 }
 
-std::optional<GifFrame> ReadImage(Reader& in, GraphicControl control) {
+std::optional<GifFrame> ReadImage(Reader& in, const GifFrame& control) {
     auto left = in.Word(), top = in.Word(), width = in.Word(), height = in.Word();
     auto packed = in.Byte();
     if (!left || !top || !width || !height || !packed) return std::nullopt;
@@ -88,7 +77,7 @@ std::vector<GifFrame> ScanGifFrames(std::string_view bytes) {
     auto packed = in.Byte();
     if (!packed || !in.Skip(2) || !in.SkipColorTable(*packed)) return {};
     std::vector<GifFrame> frames;
-    GraphicControl control;
+    GifFrame control;
     for (;;) {
         auto introducer = in.Byte();
         if (!introducer) return {};

@@ -14,15 +14,14 @@ inline bool ClearsItsRectangle(GifDisposal disposal) {
     return disposal == GifDisposal::RestoreBackground || disposal == GifDisposal::RestorePrevious;
 }
 
-// Where one frame of a GIF draws, how long it stays, and what happens to that place before the
-// next frame.
+// Where one frame of a GIF draws, and what happens to that place before the next frame.
 struct GifFrame {
     int Left = 0;
     int Top = 0;
     int Width = 0;
     int Height = 0;
     GifDisposal Disposal = GifDisposal::Unspecified;
-    // How long the frame stays, in milliseconds, as the file gives it.
+    // How long the frame stays, in milliseconds (the file counts hundredths of a second).
     int Delay = 0;
 
     friend bool operator==(const GifFrame&, const GifFrame&) = default;

@@ -13,7 +13,7 @@ using Gui::GifFrame;
 using Gui::ScanGifFrames;
 using TestSupport::TwoFrameGif;
 
-TEST(GifFrames, ListsEachFramesRectangleDisposalAndDelay) {
+TEST(GifFrames, ListsEachFramesRectangleAndDisposal) {
     EXPECT_EQ(ScanGifFrames(TwoFrameGif()),
               (std::vector<GifFrame>{{0, 0, 10, 8, GifDisposal::RestoreBackground, 40},
                                      {3, 2, 4, 5, GifDisposal::Keep, 40}}));
