@@ -9,6 +9,7 @@
 
 #include "platform/gui/core/Form.h"
 #include "platform/gui/qt/ErrorReport.h"
+#include "platform/gui/qt/FontCoverage.h"
 #include "platform/gui/qt/QtCanvas.h"
 #include "platform/gui/qt/QtFrameDecoder.h"
 #include "platform/gui/qt/QtTimer.h"
@@ -74,6 +75,7 @@ void QtFormHost::CentreOnScreen() {
 }
 
 void QtFormHost::Show() {
+    WarnOfUncoveredCharacters(form_);
     show();
 }
 
