@@ -25,6 +25,9 @@ inline QProcessEnvironment ProgramEnvironment(
 // The real program on an X server of its own, with a home of its own.
 class Program : public testing::Test {
   protected:
+    // The X server's screen as Xvfb takes it.
+    explicit Program(const QString& screen = "1280x1024x24") : x(screen) {}
+
     void Start(const QStringList& arguments, bool dialogs = true) {
         QProcessEnvironment environment = ProgramEnvironment(x.Environment());
         environment.insert("XDG_CONFIG_HOME", QString::fromStdString(home.Path()));

@@ -1,6 +1,7 @@
 #include "platform/gui/qt/QtFormHost.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -8,6 +9,7 @@
 #include <QWindow>
 
 #include "platform/gui/core/Form.h"
+#include "platform/gui/core/Placement.h"
 #include "platform/gui/qt/ErrorReport.h"
 #include "platform/gui/qt/FontCoverage.h"
 #include "platform/gui/qt/QtCanvas.h"
@@ -67,11 +69,16 @@ QtFormHost::QtFormHost(Form& form, const FormLayout& layout)
     setAttribute(Qt::WA_NoSystemBackground);
 }
 
-// Without a window manager a new window would stay at (0, 0), so the position is set here.
+// Without a window manager a new window would stay at (0, 0), so the position is set here. An
+// unshown window's own screen is the one at (0, 0), whichever monitor is primary, so the primary
+// one is named; its available geometry leaves out the panels' struts.
 void QtFormHost::CentreOnScreen() {
-    const QRect screen = this->screen()->geometry();
-    move(screen.x() + (screen.width() - width()) / 2,
-         screen.y() + (screen.height() - height()) / 2);
+    QScreen* primary = QGuiApplication::primaryScreen();
+    setScreen(primary);
+    const QRect area = primary->availableGeometry();
+    const ScreenRect place =
+        CentredIn({area.x(), area.y(), area.width(), area.height()}, width(), height());
+    move(place.X, place.Y);
 }
 
 void QtFormHost::Show() {
