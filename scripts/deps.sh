@@ -3,7 +3,7 @@
 # Usage: scripts/deps.sh build|run|package|bench|test
 set -euo pipefail
 
-build=(cmake ninja-build g++ pkg-config qt6-base-dev libx11-dev libxrandr-dev)
+build=(cmake ninja-build g++ pkg-config qt6-base-dev libx11-dev libxrandr-dev libfontconfig-dev)
 run=(xvfb xauth x11-utils xdotool imagemagick fonts-ipaexfont-gothic)
 test=(googletest libgtest-dev libgmock-dev libbenchmark-dev libicu-dev openbox clang libclang-rt-14-dev
   x11-xserver-utils libssl-dev libgif-dev libpng-dev libfreetype-dev yad g++-mingw-w64-x86-64

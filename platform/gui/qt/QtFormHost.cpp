@@ -11,6 +11,7 @@
 #include "platform/gui/core/Form.h"
 #include "platform/gui/core/Placement.h"
 #include "platform/gui/qt/ErrorReport.h"
+#include "platform/gui/qt/FontCoverage.h"
 #include "platform/gui/qt/QtCanvas.h"
 #include "platform/gui/qt/QtFrameDecoder.h"
 #include "platform/gui/qt/QtTimer.h"
@@ -83,6 +84,7 @@ void QtFormHost::CentreOnScreen() {
 // Nothing of the window can be seen while it is unmapped or minimised (the window's expose
 // events say so) or while other windows cover it whole (the X server says so).
 void QtFormHost::Show() {
+    WarnOfUncoveredCharacters(form_);
     show();
     QWindow* window = windowHandle();
     if (!window || visibility_) return;
