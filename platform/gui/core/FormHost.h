@@ -17,7 +17,8 @@ struct FormLayout;
 // window system, and makes the timers and decoders its controls need.
 class FormHost : public FormServices {
   public:
-    // Places the window at the centre of its screen (of the work area where the system keeps one).
+    // Places the window at the centre of the primary monitor's work area (what panels leave
+    // free), keeping the top edge in it when the window is larger (CentredIn).
     virtual void CentreOnScreen() = 0;
     virtual void Show() = 0;
     virtual std::unique_ptr<Timer> CreateTimer() = 0;

@@ -1,6 +1,7 @@
 #include "platform/gui/qt/QtFormHost.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -8,7 +9,9 @@
 #include <QWindow>
 
 #include "platform/gui/core/Form.h"
+#include "platform/gui/core/Placement.h"
 #include "platform/gui/qt/ErrorReport.h"
+#include "platform/gui/qt/FontCoverage.h"
 #include "platform/gui/qt/QtCanvas.h"
 #include "platform/gui/qt/QtFrameDecoder.h"
 #include "platform/gui/qt/QtTimer.h"
@@ -66,15 +69,43 @@ QtFormHost::QtFormHost(Form& form, const FormLayout& layout)
     setAttribute(Qt::WA_NoSystemBackground);
 }
 
-// Without a window manager a new window would stay at (0, 0), so the position is set here.
+// Without a window manager a new window would stay at (0, 0), so the position is set here. An
+// unshown window's own screen is the one at (0, 0), whichever monitor is primary, so the primary
+// one is named; its available geometry leaves out the panels' struts.
 void QtFormHost::CentreOnScreen() {
-    const QRect screen = this->screen()->geometry();
-    move(screen.x() + (screen.width() - width()) / 2,
-         screen.y() + (screen.height() - height()) / 2);
+    QScreen* primary = QGuiApplication::primaryScreen();
+    setScreen(primary);
+    const QRect area = primary->availableGeometry();
+    const ScreenRect place =
+        CentredIn({area.x(), area.y(), area.width(), area.height()}, width(), height());
+    move(place.X, place.Y);
 }
 
+// Nothing of the window can be seen while it is unmapped or minimised (the window's expose
+// events say so) or while other windows cover it whole (the X server says so).
 void QtFormHost::Show() {
+    WarnOfUncoveredCharacters(form_);
     show();
+    QWindow* window = windowHandle();
+    if (!window || visibility_) return;
+    window->installEventFilter(this);
+    visibility_ = std::make_unique<X11Visibility>(*window, [this](bool covered) {
+        covered_ = covered;
+        UpdateOnScreen();
+    });
+}
+
+bool QtFormHost::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Expose && watched == windowHandle()) {
+        exposed_ = windowHandle()->isExposed();
+        UpdateOnScreen();
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void QtFormHost::UpdateOnScreen() {
+    const bool onScreen = exposed_ && !covered_;
+    if (onScreen != onScreen_) form_.SetOnScreen(onScreen_ = onScreen);
 }
 
 std::unique_ptr<Timer> QtFormHost::CreateTimer() {
