@@ -7,6 +7,7 @@
 #include "app/ProgramOptions.h"
 #include "app/qt/Assets.h"
 #include "platform/gui/core/Application.h"
+#include "platform/gui/qt/ApplicationStart.h"
 #include "platform/gui/qt/FontSubstitutes.h"
 #include "platform/os/OsServices.h"
 
@@ -17,7 +18,7 @@ int Run(char* program) {
     // The command line is the program's own: Qt would take options such as "-platform" from it.
     int qtArgc = 1;
     char* qtArgv[] = {program, nullptr};
-    QApplication application(qtArgc, qtArgv);
+    const auto application = Gui::StartApplication(qtArgc, qtArgv);
     QApplication::setApplicationName("Mojitally");
     // Errors that stop start-up are reported while the application can still show them.
     try {

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "platform/gui/core/Application.h"
+#include "platform/gui/core/ErrorDialog.h"
 
 namespace Gui {
 namespace {
@@ -27,8 +28,9 @@ void ReportError(const std::exception& error) {
     std::fprintf(stderr, "mojitally: %s\n", error.what());
     std::fflush(stderr);
     if (DialogWanted()) {
-        QMessageBox::critical(nullptr, QApplication::applicationName(),
-                              QString::fromLocal8Bit(error.what()));
+        const ErrorDialogText text = ErrorDialogFor(error, Platform::UserLanguage());
+        QMessageBox::critical(nullptr, QString::fromStdU16String(text.Title),
+                              QString::fromStdU16String(text.Message));
     }
 }
 

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <QWidget>
+#include <memory>
 
 #include "platform/gui/core/FormHost.h"
 #include "platform/gui/core/FormLayout.h"
+#include "platform/gui/qt/X11Visibility.h"
 
 namespace Gui {
 
@@ -29,6 +31,7 @@ class QtFormHost : public QWidget, public FormHost {
     void ReportError(const std::exception& error) override;
 
   protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
@@ -37,7 +40,14 @@ class QtFormHost : public QWidget, public FormHost {
     void leaveEvent(QEvent* event) override;
 
   private:
+    // Tells the form whether any of the window can be seen, when that changes.
+    void UpdateOnScreen();
+
     Form& form_;
+    std::unique_ptr<X11Visibility> visibility_;
+    bool exposed_ = true;
+    bool covered_ = false;
+    bool onScreen_ = true;
 };
 
 }  // namespace Gui
