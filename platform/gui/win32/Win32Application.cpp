@@ -1,23 +1,18 @@
 #include <windows.h>
 
-#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 
 #include "platform/gui/core/Application.h"
+#include "platform/gui/core/ErrorDialog.h"
 #include "platform/gui/win32/EmbeddedResource.h"
 
 namespace Gui {
 namespace {
 
-// Messages come in the ANSI code page, as the system's error texts do.
-std::wstring FromAnsi(const char* text) {
-    const int length = MultiByteToWideChar(CP_ACP, 0, text, -1, nullptr, 0);
-    std::wstring wide(size_t(std::max(length, 1)), L'\0');
-    MultiByteToWideChar(CP_ACP, 0, text, -1, wide.data(), length);
-    wide.resize(wide.size() - 1);
-    return wide;
+std::wstring Wide(const std::u16string& text) {
+    return {text.begin(), text.end()};
 }
 
 }  // namespace
@@ -36,7 +31,9 @@ void ReportError(const std::exception& error) {
     std::fflush(stderr);
     const char* off = std::getenv("MOJITALLY_NO_ERROR_DIALOG");
     if (off && *off) return;
-    MessageBoxW(nullptr, FromAnsi(error.what()).c_str(), L"Mojitally", MB_OK | MB_ICONERROR);
+    const ErrorDialogText text = ErrorDialogFor(error, Platform::UserLanguage());
+    MessageBoxW(nullptr, Wide(text.Message).c_str(), Wide(text.Title).c_str(),
+                MB_OK | MB_ICONERROR);
 }
 
 std::string_view EmbeddedResource(const std::string& name) {
