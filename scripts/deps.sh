@@ -1,14 +1,15 @@
 #!/usr/bin/env bash
 # Installs the Debian packages a task needs, when any of them is missing.
-# Usage: scripts/deps.sh build|run|package|test
+# Usage: scripts/deps.sh build|run|package|bench|test
 set -euo pipefail
 
-build=(cmake ninja-build g++ pkg-config qt6-base-dev libx11-dev libxrandr-dev)
+build=(cmake ninja-build g++ pkg-config qt6-base-dev libx11-dev libxrandr-dev libfontconfig-dev)
 run=(xvfb xauth x11-utils xdotool imagemagick fonts-ipaexfont-gothic)
 test=(googletest libgtest-dev libgmock-dev libbenchmark-dev libicu-dev openbox clang libclang-rt-14-dev
   x11-xserver-utils libssl-dev libgif-dev libpng-dev libfreetype-dev yad g++-mingw-w64-x86-64
   wine64 locales)
 package=(dpkg-dev file lintian appstream man-db)
+bench=(yad libxdamage-dev dbus-daemon)
 # The ARM stage (scripts/test-aarch64.sh): the cross compiler, the emulator and the target's own
 # libraries, which Debian installs beside the host's once arm64 is a foreign architecture.
 aarch64=(g++-aarch64-linux-gnu qemu-user libx11-dev:arm64 libxrandr-dev:arm64 libssl-dev:arm64
@@ -18,8 +19,10 @@ case "${1:-}" in
   build) wanted=("${build[@]}") ;;
   run) wanted=("${build[@]}" "${run[@]}") ;;
   package) wanted=("${build[@]}" "${run[@]}" "${package[@]}") ;;
-  test) wanted=("${build[@]}" "${run[@]}" "${test[@]}" "${package[@]}" "${aarch64[@]}") ;;
-  *) echo "usage: $0 build|run|package|test" >&2; exit 2 ;;
+  bench) wanted=("${build[@]}" "${run[@]}" "${bench[@]}") ;;
+  test) wanted=("${build[@]}" "${run[@]}" "${test[@]}" "${package[@]}" "${bench[@]}"
+    "${aarch64[@]}") ;;
+  *) echo "usage: $0 build|run|package|bench|test" >&2; exit 2 ;;
 esac
 
 missing=()

@@ -11,6 +11,17 @@
 
 namespace TestSupport {
 
+// `environment`, this process's unless given, with the sanitizer suppressions the real program
+// needs.
+inline QProcessEnvironment ProgramEnvironment(
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment()) {
+    if (environment.contains("ASAN_OPTIONS")) {
+        environment.insert("ASAN_OPTIONS", environment.value("ASAN_OPTIONS") +
+                                               ":suppressions=" MOJITALLY_ASAN_SUPPRESSIONS);
+    }
+    return environment;
+}
+
 // The real program on an X server of its own, with a home of its own.
 class Program : public testing::Test {
   protected:
@@ -18,13 +29,10 @@ class Program : public testing::Test {
     explicit Program(const QString& screen = "1280x1024x24") : x(screen) {}
 
     void Start(const QStringList& arguments, bool dialogs = true) {
-        QProcessEnvironment environment = x.Environment();
+        QProcessEnvironment environment = ProgramEnvironment(x.Environment());
         environment.insert("XDG_CONFIG_HOME", QString::fromStdString(home.Path()));
         if (!dialogs) environment.insert("MOJITALLY_NO_ERROR_DIALOG", "1");
-        if (environment.contains("ASAN_OPTIONS")) {
-            environment.insert("ASAN_OPTIONS", environment.value("ASAN_OPTIONS") +
-                                                   ":suppressions=" MOJITALLY_ASAN_SUPPRESSIONS);
-        }
+        environment.insert(extraEnvironment);
         program.setProcessEnvironment(environment);
         program.start(MOJITALLY_PROGRAM, arguments);
         ASSERT_TRUE(program.waitForStarted());
@@ -39,6 +47,8 @@ class Program : public testing::Test {
 
     XServer x;
     TempDir home;
+    // Set before Start, for the program only.
+    QProcessEnvironment extraEnvironment;
     QProcess program;
 };
 
