@@ -12,11 +12,12 @@ std::vector<Modules::Module> ProgramModules() {
     return modules;
 }
 
-int RunMainWindow() {
+int RunMainWindow(const std::function<void(Gui::Form&)>& shown) {
     using Form_MojitallyMain::FormMojitallyMain;
     Form_MojitallyMain::TFormMojitallyMain form;
     FormMojitallyMain = &form;
     form.Show();
+    if (shown) shown(form);
     const int status = Gui::RunMessageLoop();
     FormMojitallyMain = nullptr;
     return status;

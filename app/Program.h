@@ -1,8 +1,10 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "lib/Modules.h"
+#include "platform/gui/core/Form.h"
 
 // What the program does on every system, between the host's set-up and its end.
 namespace Program {
@@ -10,7 +12,8 @@ namespace Program {
 // The library's modules and the window module, in start order.
 std::vector<Modules::Module> ProgramModules();
 
-// Shows the main window and runs the message loop until it closes; the exit status.
-int RunMainWindow();
+// Shows the main window, hands it to `shown`, and runs the message loop until it closes; the
+// exit status.
+int RunMainWindow(const std::function<void(Gui::Form&)>& shown = {});
 
 }  // namespace Program

@@ -22,3 +22,6 @@ scripts/fuzz.sh 10
 # program's window under Wine.
 scripts/test-windows.sh
 scripts/test-wine-window.sh
+
+# The library and its tests once more, built for 64-bit ARM Linux and run under qemu-user.
+scripts/test-aarch64.sh

@@ -9,11 +9,13 @@
 #include "platform/gui/core/Application.h"
 #include "platform/gui/qt/ApplicationStart.h"
 #include "platform/gui/qt/FontSubstitutes.h"
+#include "platform/gui/qt/QtFormHost.h"
 #include "platform/os/OsServices.h"
 
 namespace {
 
 int Run(char* program) {
+    auto fontConfiguration = Gui::LoadFontConfigurationAhead();
     Modules::Running modules(Program::ProgramModules());
     // The command line is the program's own: Qt would take options such as "-platform" from it.
     int qtArgc = 1;
@@ -23,9 +25,15 @@ int Run(char* program) {
     // Errors that stop start-up are reported while the application can still show them.
     try {
         Assets::Register();
+        fontConfiguration.wait();
         Gui::InstallFontSubstitutes(Assets::IconFont());
-        QApplication::setWindowIcon(Assets::ProgramIcon());
-        return Program::RunMainWindow();
+        // The icon goes to the window manager only: decoding its seven sizes can follow the
+        // first frame.
+        return Program::RunMainWindow([](Gui::Form& form) {
+            dynamic_cast<Gui::QtFormHost&>(form.Host()).AfterFirstPaint([] {
+                QApplication::setWindowIcon(Assets::ProgramIcon());
+            });
+        });
     } catch (const std::exception& error) {
         Gui::ReportError(error);
         return 1;

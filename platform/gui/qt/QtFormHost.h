@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QWidget>
+#include <functional>
 #include <memory>
+#include <vector>
 
 #include "platform/gui/core/FormHost.h"
 #include "platform/gui/core/FormLayout.h"
@@ -30,6 +32,10 @@ class QtFormHost : public QWidget, public FormHost {
     void MoveWindow(PointF topLeft) override;
     void ReportError(const std::exception& error) override;
 
+    // Runs `work` once the window's first paint is on the screen: for what the first frame need
+    // not wait for.
+    void AfterFirstPaint(std::function<void()> work);
+
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
@@ -45,6 +51,8 @@ class QtFormHost : public QWidget, public FormHost {
 
     Form& form_;
     std::unique_ptr<X11Visibility> visibility_;
+    std::vector<std::function<void()>> afterFirstPaint_;
+    bool painted_ = false;
     bool exposed_ = true;
     bool covered_ = false;
     bool onScreen_ = true;
