@@ -7,7 +7,7 @@ cd "$(dirname "$0")/.."
 seconds="${1:-10}"
 
 build=build/fuzz
-cmake --preset fuzz >/dev/null
+cmake --preset fuzz -DMOJITALLY_WERROR="${MOJITALLY_WERROR:-OFF}" >/dev/null
 cmake --build --preset fuzz
 
 export ASAN_OPTIONS="halt_on_error=1:detect_leaks=1"

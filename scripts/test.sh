@@ -5,8 +5,11 @@ cd "$(dirname "$0")/.."
 
 scripts/deps.sh test
 
-cmake --preset asan >/dev/null
+# Every build of the test command, here and in the scripts it calls, treats warnings as errors.
+export MOJITALLY_WERROR=ON
+cmake --preset asan -DMOJITALLY_WERROR=ON >/dev/null
 cmake --build --preset asan
+scripts/lint.sh build/asan
 
 # Tests that need a display get one; the window tests start their own X servers where they
 # need particular settings. The test preset makes any sanitizer report fail its test.

@@ -11,17 +11,24 @@
 
 namespace TestSupport {
 
+// The environment of the real program on `x` with a settings folder of its own. Under the
+// sanitizers, their options for the program also name the leaks of the libraries it uses.
+inline QProcessEnvironment ProgramEnvironment(const XServer& x, const std::string& home) {
+    QProcessEnvironment environment = x.Environment();
+    environment.insert("XDG_CONFIG_HOME", QString::fromStdString(home));
+    if (environment.contains("ASAN_OPTIONS")) {
+        environment.insert("ASAN_OPTIONS", environment.value("ASAN_OPTIONS") +
+                                               ":suppressions=" MOJITALLY_ASAN_SUPPRESSIONS);
+    }
+    return environment;
+}
+
 // The real program on an X server of its own, with a home of its own.
 class Program : public testing::Test {
   protected:
     void Start(const QStringList& arguments, bool dialogs = true) {
-        QProcessEnvironment environment = x.Environment();
-        environment.insert("XDG_CONFIG_HOME", QString::fromStdString(home.Path()));
+        QProcessEnvironment environment = ProgramEnvironment(x, home.Path());
         if (!dialogs) environment.insert("MOJITALLY_NO_ERROR_DIALOG", "1");
-        if (environment.contains("ASAN_OPTIONS")) {
-            environment.insert("ASAN_OPTIONS", environment.value("ASAN_OPTIONS") +
-                                                   ":suppressions=" MOJITALLY_ASAN_SUPPRESSIONS);
-        }
         program.setProcessEnvironment(environment);
         program.start(MOJITALLY_PROGRAM, arguments);
         ASSERT_TRUE(program.waitForStarted());

@@ -15,8 +15,9 @@
 #include <random>
 
 #include "app/Form_MojitallyMain.h"
-#include "platform/os/OsServices.h"
+#include "tests/app/ProgramFixture.h"
 #include "tests/app/XServer.h"
+#include "tests/support/ScopedCommandLine.h"
 #include "tests/support/TempDir.h"
 
 namespace {
@@ -56,28 +57,20 @@ TEST(ProgramInput, Argument1OfAnyContentGivesTheCount) {
     TempHome home;
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
-        const char* arguments[] = {"mojitally", row.argument.c_str()};
-        Platform::SetCommandLine(2, arguments);
+        TestSupport::ScopedCommandLine arguments({"mojitally", row.argument.c_str()});
         Form_MojitallyMain::TFormMojitallyMain form;
         EXPECT_EQ(form.InputCharCount, row.count);
         // Painting formats the count into the message.
         EXPECT_FALSE(form.Host().grab().isNull());
     }
-    const char* program = "test_window";
-    Platform::SetCommandLine(1, &program);
 }
 
 // The real program on an X server of its own, started with exactly the given argument vector.
 class RealProgram {
   public:
     RealProgram(const XServer& x, const std::string& home, const std::vector<std::string>& argv) {
-        QProcessEnvironment environment = x.Environment();
-        environment.insert("XDG_CONFIG_HOME", QString::fromStdString(home));
+        QProcessEnvironment environment = TestSupport::ProgramEnvironment(x, home);
         environment.insert("MOJITALLY_NO_ERROR_DIALOG", "1");
-        if (environment.contains("ASAN_OPTIONS")) {
-            environment.insert("ASAN_OPTIONS", environment.value("ASAN_OPTIONS") +
-                                                   ":suppressions=" MOJITALLY_ASAN_SUPPRESSIONS);
-        }
         std::vector<std::string> variables;
         for (const QString& variable : environment.toStringList()) {
             variables.push_back(variable.toStdString());
@@ -123,7 +116,7 @@ class RealProgram {
     int status_ = 0;
 };
 
-constexpr size_t MiB = 1024 * 1024;
+constexpr size_t MiB = size_t{1024} * 1024;
 
 std::string RandomBytes(size_t size) {
     std::mt19937 random(size);
@@ -165,7 +158,7 @@ TEST(ProgramInput, TheRealProgramStartsInMemoryBoundedByItsSettings) {
         {"1 MB of random bytes", {program, "1"}, [] { return RandomBytes(MiB); }, 32},
         {"100 MB of UTF-16 with an odd number of bytes",
          {program, "1"},
-         [] { return "\xff\xfe" + RandomBytes(100 * MiB + 1); },
+         [] { return Repeated("\xff\xfe", RandomBytes(MiB / 16), 100 * MiB) + "x"; },
          8},
         {"4 MB of section headers", {program, "1"}, [] { return SectionHeaders(4 * MiB); }, 64},
         {"2 MB of one-character entries",

@@ -25,7 +25,7 @@ class RecordingCanvas : public Gui::Canvas {
     }
     float TextWidth(const std::u16string& text) override {
         Calls.push_back("text width " + Utf8(text));
-        return 10.0f * text.size();
+        return 10.0f * static_cast<float>(text.size());
     }
     void FillText(const Gui::RectF& rect, const std::u16string& text, Gui::WordWrap wrap,
                   float opacity, Gui::TextDirection direction, Gui::TextAlign horizontal,

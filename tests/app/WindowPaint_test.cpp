@@ -28,7 +28,7 @@ TEST_F(WindowPaint, FormDrawsFramePanelAndCentredMessage) {
         form.InputCharCount = row.count;
         canvas.Calls.clear();
         form.FormPaint(canvas, {0, 0, 570, 460});
-        const size_t length = QString::fromStdString(row.message).size();
+        const auto length = static_cast<float>(QString::fromStdString(row.message).size());
         const float left = (570 - 10.0f * length) / 2;
         EXPECT_EQ(canvas.Calls,
                   (Lines{"fill colour FF182040", "fill rect (0, 0, 570, 460) opacity 1",

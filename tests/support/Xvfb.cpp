@@ -33,6 +33,7 @@ XvfbServer::XvfbServer(const std::vector<std::string>& arguments) {
                                       "-nolisten", "tcp",        "-noreset"};
     words.insert(words.end(), arguments.begin(), arguments.end());
     std::vector<char*> argv;
+    argv.reserve(words.size() + 1);
     for (auto& word : words) argv.push_back(word.data());
     argv.push_back(nullptr);
 
