@@ -1,12 +1,10 @@
 #include "app/Form_MojitallyMain.h"
 
 #include <array>
-#include <exception>
 
 #include "app/Form_MojitallyMain_Layout.h"
 #include "lib/str/Unit_Str.h"
 #include "lib/types/Unit_Type.h"
-#include "platform/files/FileError.h"
 #include "platform/os/OsServices.h"
 
 namespace Form_MojitallyMain {
@@ -169,25 +167,20 @@ void TFormMojitallyMain::ImageCloseButtonMouseUp(const MouseArgs&) {
     Close();
 }
 
-// Kakisora3 may have changed the file while the window was open, so the click changes its own
-// key in the file as it is now. A file that can no longer be read is not overwritten unseen: the
-// change stays in memory, the error is reported, and the next click tries again.
+// Kakisora3 may have changed the file while the window was open, or change it while the click
+// writes, so the click changes its own key in the file as it is now. A file that can no longer
+// be read, or that keeps changing, is not overwritten unseen: the change stays in memory, the
+// error is reported, and the next click tries again.
 void TFormMojitallyMain::ImageCheckDontShowMessageClick() {
     Checked = !Checked;
     Invalidate();
-    std::exception_ptr unreadable;
-    try {
-        IniFile->Reload();
-    } catch (const FileError&) {
-        unreadable = std::current_exception();
-    }
-    if (Checked) {
-        IniFile->WriteBool(SettingsSection, SettingsKey, true);
-    } else {
-        IniFile->DeleteKey(SettingsSection, SettingsKey);
-    }
-    if (unreadable) std::rethrow_exception(unreadable);
-    IniFile->UpdateFile();
+    IniFile->Change([this](Platform::IniFile& ini) {
+        if (Checked) {
+            ini.WriteBool(SettingsSection, SettingsKey, true);
+        } else {
+            ini.DeleteKey(SettingsSection, SettingsKey);
+        }
+    });
 }
 
 }  // namespace Form_MojitallyMain

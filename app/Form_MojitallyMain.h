@@ -5,8 +5,8 @@
 #include <string>
 
 #include "platform/files/IniFile.h"
-#include "platform/gui/AnimatedImage.h"
-#include "platform/gui/Form.h"
+#include "platform/gui/core/AnimatedImage.h"
+#include "platform/gui/core/Form.h"
 
 namespace Form_MojitallyMain {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/gui/FormLayout.h"
+#include "platform/gui/core/FormLayout.h"
 
 namespace Form_MojitallyMain {
 

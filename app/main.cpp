@@ -1,12 +1,14 @@
 #include <QApplication>
 #include <clocale>
+#include <cstdio>
 #include <exception>
 
 #include "app/Assets.h"
 #include "app/Form_MojitallyMain.h"
+#include "app/ProgramOptions.h"
 #include "lib/Modules.h"
-#include "platform/gui/ErrorReport.h"
-#include "platform/gui/FontSubstitutes.h"
+#include "platform/gui/qt/ErrorReport.h"
+#include "platform/gui/qt/FontSubstitutes.h"
 #include "platform/os/OsServices.h"
 
 namespace {
@@ -50,6 +52,10 @@ int Run(char* program) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (auto text = ProgramOptions::InformationRequested(argc, argv)) {
+        std::fputs(text->c_str(), stdout);
+        return std::fflush(stdout) == 0 ? 0 : 1;
+    }
     std::setlocale(LC_ALL, "");
     Platform::SetCommandLine(argc, argv);
     try {

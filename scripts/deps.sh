@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian packages a task needs, when any of them is missing.
-# Usage: scripts/deps.sh build|run|test
+# Usage: scripts/deps.sh build|run|package|test
 set -euo pipefail
 
 build=(cmake ninja-build g++ pkg-config qt6-base-dev libx11-dev libxrandr-dev)
@@ -9,12 +9,14 @@ test=(googletest libgtest-dev libgmock-dev libbenchmark-dev libicu-dev openbox c
   clang-format clang-tidy
   x11-xserver-utils libssl-dev libgif-dev libpng-dev libfreetype-dev yad g++-mingw-w64-x86-64
   wine64 locales)
+package=(dpkg-dev file lintian appstream man-db)
 
 case "${1:-}" in
   build) wanted=("${build[@]}") ;;
   run) wanted=("${build[@]}" "${run[@]}") ;;
-  test) wanted=("${build[@]}" "${run[@]}" "${test[@]}") ;;
-  *) echo "usage: $0 build|run|test" >&2; exit 2 ;;
+  package) wanted=("${build[@]}" "${run[@]}" "${package[@]}") ;;
+  test) wanted=("${build[@]}" "${run[@]}" "${test[@]}" "${package[@]}") ;;
+  *) echo "usage: $0 build|run|package|test" >&2; exit 2 ;;
 esac
 
 missing=()

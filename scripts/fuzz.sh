@@ -1,28 +1,35 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets with clang under AddressSanitizer and UndefinedBehaviorSanitizer
-# and runs each for the given number of seconds (default 10), starting from its seed corpus.
-# A longer run: scripts/fuzz.sh 600
+# and runs each for the given number of seconds (default 10), starting from its seed corpus and
+# from what earlier runs found (build/fuzz/corpus/NAME). Names after the seconds pick targets.
+# A longer run: scripts/fuzz.sh 600          Two targets only: scripts/fuzz.sh 600 ini_text int_text
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds="${1:-10}"
+shift || true
 
 build=build/fuzz
 cmake --preset fuzz -DMOJITALLY_WERROR="${MOJITALLY_WERROR:-OFF}" >/dev/null
 cmake --build --preset fuzz
 
+names=("$@")
+if [ ${#names[@]} -eq 0 ]; then
+  for target in "$build"/tests/fuzz/fuzz_*; do names+=("${target##*/fuzz_}"); done
+fi
+
 export ASAN_OPTIONS="halt_on_error=1:detect_leaks=1"
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
-for target in "$build"/tests/fuzz/fuzz_*; do
-  name="${target##*/fuzz_}"
+for name in "${names[@]}"; do
   work="$build/corpus/$name"
   mkdir -p "$work"
   log="$build/$name.log"
-  if ! "$target" -max_total_time="$seconds" -print_final_stats=1 -rss_limit_mb=2048 \
-      "$work" "tests/fuzz/corpus/$name" >"$log" 2>&1; then
+  if ! "$build/tests/fuzz/fuzz_$name" -max_total_time="$seconds" -print_final_stats=1 \
+      -rss_limit_mb=2048 "$work" "tests/fuzz/corpus/$name" >"$log" 2>&1; then
     tail -n 40 "$log"
     echo "fuzz target $name FAILED (log: $log)"
     exit 1
   fi
   runs=$(grep -o 'stat::number_of_executed_units: *[0-9]*' "$log" | grep -o '[0-9]*$')
-  echo "fuzz target $name: $runs executions in ${seconds}s, no fault"
+  coverage=$(grep -o 'DONE *cov: [0-9]* ft: [0-9]*' "$log" | tail -n 1 | sed 's/DONE *//')
+  echo "fuzz target $name: $runs executions in ${seconds}s, $coverage, no fault"
 done

@@ -15,6 +15,9 @@ scripts/lint.sh build/asan
 # need particular settings. The test preset makes any sanitizer report fail its test.
 xvfb-run -a -s "-screen 0 1280x1024x24" ctest --preset asan
 
+# The Debian package, checked and started from where it unpacks.
+scripts/package.sh
+
 # A short fuzzing pass, so that a regression shows up here; a long run is scripts/fuzz.sh 600.
 scripts/fuzz.sh 10
 

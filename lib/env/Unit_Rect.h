@@ -20,6 +20,8 @@ struct Rect {
     bool operator==(const Rect&) const = default;
 };
 
+// The window layer has a RectF of its own (Gui::RectF): it and lib/ are siblings that use none
+// of each other's headers, and this one is the modules' plain record without geometry.
 struct RectF {
     float Left = 0;
     float Top = 0;

@@ -43,6 +43,19 @@ DWORD AttributesToKeep(const std::u16string& path) {
     return attributes;
 }
 
+// Another program holds the file open without letting it be deleted, which keeps it from being
+// replaced; Windows then reports only that access was denied.
+bool HeldOpenAgainstReplacement(const std::u16string& path) {
+    HANDLE probe =
+        CreateFileW(Wide(path), DELETE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                    nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (probe != INVALID_HANDLE_VALUE) {
+        CloseHandle(probe);
+        return false;
+    }
+    return GetLastError() == ERROR_SHARING_VIOLATION;
+}
+
 // A temporary file beside the target, removed again unless it took the target's place.
 class TempFile {
   public:
@@ -77,17 +90,23 @@ class TempFile {
 
     // ReplaceFileW would keep the old file's attributes by itself, but Wine's neither keeps them
     // nor cleans up after a failure; a move behaves the same everywhere.
-    void Commit(const std::u16string& target, DWORD attributes) {
+    bool Commit(const std::u16string& target, DWORD attributes,
+                const std::function<bool()>& unchanged) {
         if (!FlushFileBuffers(handle_)) ThrowLastError();
         HANDLE handle = handle_;
         handle_ = INVALID_HANDLE_VALUE;
         if (!CloseHandle(handle)) ThrowLastError();
         if (!SetFileAttributesW(Wide(path_), attributes)) ThrowLastError();
+        if (!unchanged()) return false;
         if (!MoveFileExW(Wide(path_), Wide(target),
                          MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
-            ThrowLastError();
+            DWORD error = GetLastError();
+            // Named as what it is: the system's text then says another program uses the file.
+            if (HeldOpenAgainstReplacement(target)) error = ERROR_SHARING_VIOLATION;
+            throw SystemError{error};
         }
         moved_ = true;
+        return true;
     }
 
   private:
@@ -99,13 +118,18 @@ class TempFile {
 }  // namespace
 
 void WriteFileAtomically(const std::u16string& path, std::string_view bytes) {
+    ReplaceFileIfUnchanged(path, bytes, [] { return true; });
+}
+
+bool ReplaceFileIfUnchanged(const std::u16string& path, std::string_view bytes,
+                            const std::function<bool()>& unchanged) {
     try {
         const DWORD attributes = AttributesToKeep(path);
         TempFile temp(path);
         temp.Write(bytes);
-        temp.Commit(path, attributes);
+        return temp.Commit(path, attributes, unchanged);
     } catch (const SystemError& error) {
-        throw FileError("Cannot write file", NativePath(path), static_cast<int>(error.number));
+        throw FileError(FileAction::Write, NativePath(path), static_cast<int>(error.number));
     }
 }
 

@@ -1,16 +1,88 @@
 #include "platform/files/FileError.h"
 
+#include <utility>
+
 #include "platform/os/SystemPrimitives.h"
+#include "platform/text/AnsiCodePage.h"
 
 namespace Platform {
+namespace {
 
-FileError::FileError(const std::string& action, const std::string& path, int errorNumber)
-    : std::runtime_error(action + " \"" + path + "\": " + detail::SystemErrorText(errorNumber)),
+const char* EnglishAction(FileAction action) {
+    switch (action) {
+        case FileAction::Open:
+            return "Cannot open file";
+        case FileAction::Read:
+            return "Cannot read file";
+        case FileAction::Write:
+            return "Cannot write file";
+        case FileAction::AddFileToFolder:
+            return "Cannot create a file in folder";
+    }
+    return "";
+}
+
+// The words before and after the quoted path.
+std::pair<std::u16string_view, std::u16string_view> JapaneseAction(FileAction action) {
+    switch (action) {
+        case FileAction::Open:
+            return {u"ファイル「", u"」を開けません"};
+        case FileAction::Read:
+            return {u"ファイル「", u"」を読み込めません"};
+        case FileAction::Write:
+            return {u"ファイル「", u"」に書き込めません"};
+        case FileAction::AddFileToFolder:
+            return {u"フォルダー「", u"」にファイルを作成できません"};
+    }
+    return {};
+}
+
+const char* EnglishFault(FileFault fault) {
+    switch (fault) {
+        case FileFault::ChangedWhileSaving:
+            return "another program changed it while it was being saved; it was left as that "
+                   "program wrote it";
+    }
+    return "";
+}
+
+std::u16string_view JapaneseFault(FileFault fault) {
+    switch (fault) {
+        case FileFault::ChangedWhileSaving:
+            return u"保存中に別のプログラムが変更したため、そのプログラムが書いた内容のままにしまし"
+                   u"た";
+    }
+    return {};
+}
+
+}  // namespace
+
+FileError::FileError(FileAction action, const std::string& path, int errorNumber)
+    : std::runtime_error(std::string(EnglishAction(action)) + " \"" + path +
+                         "\": " + detail::SystemErrorText(errorNumber)),
+      action_(action),
       path_(path),
-      errorNumber_(errorNumber) {}
+      errorNumber_(errorNumber),
+      systemText_(detail::SystemErrorText(errorNumber)) {}
+
+FileError::FileError(FileAction action, const std::string& path, FileFault fault)
+    : std::runtime_error(std::string(EnglishAction(action)) + " \"" + path +
+                         "\": " + EnglishFault(fault)),
+      action_(action),
+      path_(path),
+      errorNumber_(0),
+      fault_(fault) {}
 
 bool FileError::NotFound() const {
     return detail::IsNotFoundError(errorNumber_);
+}
+
+std::u16string FileError::Message(Language language) const {
+    if (language == Language::English) return AnsiToUtf16(what());
+    const auto [before, after] = JapaneseAction(action_);
+    const std::u16string reason =
+        fault_ ? std::u16string(JapaneseFault(*fault_)) : AnsiToUtf16(systemText_);
+    return std::u16string(before) + AnsiToUtf16(path_) + std::u16string(after) + u": " + reason;
 }
 
 }  // namespace Platform

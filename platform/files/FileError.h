@@ -1,24 +1,43 @@
 #pragma once
 
+#include <optional>
 #include <stdexcept>
 #include <string>
 
+#include "platform/os/UserLanguage.h"
+
 namespace Platform {
 
-// A failed file or folder operation. The message names the file and the system's reason, so it
-// can be shown to the user as it stands. The error number is errno, or GetLastError() on Windows.
+// What was being done when a file operation failed.
+enum class FileAction { Open, Read, Write, AddFileToFolder };
+
+// A failure the program finds itself, where the system reports none.
+enum class FileFault { ChangedWhileSaving };
+
+// A failed file or folder operation. The message names the file (or, for AddFileToFolder, the
+// folder) and the system's reason, so it can be shown to the user as it stands; what() is in
+// English, Message() in the user's language. The error number is errno, or GetLastError() on
+// Windows.
 class FileError : public std::runtime_error {
   public:
-    FileError(const std::string& action, const std::string& path, int errorNumber);
+    FileError(FileAction action, const std::string& path, int errorNumber);
+    // Its error number is 0.
+    FileError(FileAction action, const std::string& path, FileFault fault);
 
+    FileAction Action() const { return action_; }
     const std::string& Path() const { return path_; }
     int ErrorNumber() const { return errorNumber_; }
     // True when the file, or a folder its path needs, does not exist.
     bool NotFound() const;
+    // The message in `language`, with the system's reason as the system words it.
+    std::u16string Message(Language language) const;
 
   private:
+    FileAction action_;
     std::string path_;
     int errorNumber_;
+    std::string systemText_;
+    std::optional<FileFault> fault_;
 };
 
 }  // namespace Platform

@@ -1,190 +1,74 @@
 #include "platform/files/IniFile.h"
 
-#include <algorithm>
-#include <unordered_set>
+#include <cerrno>
+#include <exception>
 #include <utility>
 
 #include "platform/files/AtomicFile.h"
 #include "platform/files/FileError.h"
 #include "platform/os/OsServices.h"
-#include "platform/text/IntParse.h"
 
 namespace Platform {
 namespace {
 
-// Blanks and control characters alike.
-bool IsBlank(char16_t c) {
-    return c <= 32;
-}
+// Enough for an editor that saves in a few steps; a file rewritten without pause is not chased.
+constexpr int ChangeAttempts = 5;
 
-std::u16string_view TrimLeft(std::u16string_view text) {
-    while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
-    return text;
-}
-
-std::u16string_view TrimRight(std::u16string_view text) {
-    while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
-    return text;
-}
-
-std::u16string_view Trim(std::u16string_view text) {
-    return TrimRight(TrimLeft(text));
-}
-
-char16_t FoldCase(char16_t c) {
-    return c >= u'A' && c <= u'Z' ? c - u'A' + u'a' : c;
-}
-
-bool SameName(std::u16string_view a, std::u16string_view b) {
-    return std::ranges::equal(a, b, {}, FoldCase, FoldCase);
-}
-
-// Names that differ only in letter case hash alike.
-struct NameHash {
-    size_t operator()(std::u16string_view name) const {
-        size_t hash = 0;
-        for (char16_t c : name) hash = hash * 31 + FoldCase(c);
-        return hash;
-    }
-};
-
-struct NameEqual {
-    bool operator()(std::u16string_view a, std::u16string_view b) const { return SameName(a, b); }
-};
-
-// Lines end with CR LF, LF or CR alone. They are handed over one by one rather than collected,
-// since a file of many short lines would need many times its own size for the list.
-template <typename LineHandler>
-void ForEachLine(std::u16string_view text, LineHandler handle) {
-    while (!text.empty()) {
-        size_t end = text.find_first_of(u"\r\n");
-        handle(text.substr(0, end));
-        if (end == std::u16string_view::npos) break;
-        text.remove_prefix(end + (text.substr(end).starts_with(u"\r\n") ? 2 : 1));
+// The file's bytes, or none when there is no file.
+std::optional<std::string> ReadIfExists(const std::u16string& path) {
+    try {
+        return ReadWholeFile(path);
+    } catch (const FileError& error) {
+        // No file, or no folder where the path needs one: nothing to read yet.
+        if (!error.NotFound()) throw;
+        return std::nullopt;
     }
 }
 
-bool IsSectionHeader(std::u16string_view line) {
-    return line.size() >= 2 && line.front() == u'[' && line.back() == u']';
-}
-
-template <typename Entries>
-auto FindEntry(Entries& entries, std::u16string_view key) {
-    return std::ranges::find_if(entries, [key](const auto& e) { return SameName(e.key, key); });
+FileError ChangedMeanwhile(const std::u16string& path) {
+    return FileError(FileAction::Write, NativePath(path), FileFault::ChangedWhileSaving);
 }
 
 }  // namespace
 
 IniFile::IniFile(std::u16string path, std::string ansiCharset)
-    : path_(std::move(path)), ansiCharset_(std::move(ansiCharset)) {
+    : path_(std::move(path)), ansiCharset_(std::move(ansiCharset)), text_("", ansiCharset_) {
     Reload();
 }
 
-bool IniFile::ReadBool(std::u16string_view section, std::u16string_view key,
-                       bool defaultValue) const {
-    const Section* found = FindSection(section);
-    if (!found) return defaultValue;
-    auto entry = FindEntry(found->entries, key);
-    if (entry == found->entries.end() || !entry->value) return defaultValue;
-    std::optional<int32_t> number = ParseInt32(*entry->value);
-    return number ? *number != 0 : defaultValue;
-}
-
-void IniFile::WriteBool(std::u16string_view section, std::u16string_view key, bool value) {
-    Section* found = FindSection(section);
-    if (!found) found = &sections_.emplace_back(Section{std::u16string(section), {}});
-    auto entry = FindEntry(found->entries, key);
-    if (entry == found->entries.end()) {
-        entry = found->entries.insert(entry, Entry{std::u16string(key), std::nullopt});
-    }
-    entry->value = value ? u"1" : u"0";
-}
-
-void IniFile::DeleteKey(std::u16string_view section, std::u16string_view key) {
-    if (Section* found = FindSection(section)) {
-        std::erase_if(found->entries, [key](const Entry& e) { return SameName(e.key, key); });
-    }
-}
-
-void IniFile::UpdateFile() const {
-    DecodedText contents{encoding_, Compose(), oddTrailingByte_};
-    WriteFileAtomically(path_, EncodeText(contents, ansiCharset_));
+void IniFile::UpdateFile() {
+    if (!TryUpdateFile()) throw ChangedMeanwhile(path_);
 }
 
 void IniFile::Reload() {
-    std::string bytes;
-    try {
-        bytes = ReadWholeFile(path_);
-    } catch (const FileError& error) {
-        // No file, or no folder where the path needs one: nothing to read yet.
-        if (!error.NotFound()) throw;
-    }
-    DecodedText contents = DecodeText(bytes, ansiCharset_);
-    Parse(contents.text);
-    encoding_ = contents.encoding;
-    oddTrailingByte_ = std::move(contents.oddTrailingByte);
+    std::optional<std::string> bytes = ReadIfExists(path_);
+    text_ = IniText(bytes.value_or(""), ansiCharset_);
+    onDisk_ = std::move(bytes);
 }
 
-void IniFile::Parse(std::u16string_view text) {
-    sections_.clear();
-    // Null before the first header and under a repeated one, where lines are ignored.
-    Section* current = nullptr;
-    // The sections met so far, as views into `text`; looking each header up in the list instead
-    // would make a file of many sections take time growing with the square of their number.
-    std::unordered_set<std::u16string_view, NameHash, NameEqual> seen;
-    ForEachLine(text, [&](std::u16string_view line) {
-        line = Trim(line);
-        if (line.empty() || line.front() == u';') return;
-        if (IsSectionHeader(line)) {
-            std::u16string_view name = Trim(line.substr(1, line.size() - 2));
-            current = seen.insert(name).second
-                          ? &sections_.emplace_back(Section{std::u16string(name), {}})
-                          : nullptr;
-        } else if (current) {
-            size_t equals = line.find(u'=');
-            if (equals == std::u16string_view::npos) {
-                current->entries.push_back(Entry{std::u16string(line), std::nullopt});
-            } else {
-                current->entries.push_back(
-                    Entry{std::u16string(TrimRight(line.substr(0, equals))),
-                          std::u16string(TrimLeft(line.substr(equals + 1)))});
-            }
+void IniFile::Change(const std::function<void(IniFile&)>& change) {
+    for (int attempt = 0; attempt < ChangeAttempts; ++attempt) {
+        std::exception_ptr unreadable;
+        try {
+            Reload();
+        } catch (const FileError&) {
+            unreadable = std::current_exception();
         }
-    });
-}
-
-std::u16string IniFile::Compose() const {
-    std::u16string text;
-    for (const Section& section : sections_) {
-        text += HeaderLine(section.name) + u"\r\n";
-        for (const Entry& entry : section.entries) {
-            text += entry.key;
-            if (entry.value) text += u"=" + *entry.value;
-            text += u"\r\n";
-        }
-        text += u"\r\n";
+        change(*this);
+        if (unreadable) std::rethrow_exception(unreadable);
+        if (TryUpdateFile()) return;
     }
-    return text;
+    throw ChangedMeanwhile(path_);
 }
 
-std::u16string IniFile::HeaderLine(const std::u16string& name) const {
-    std::u16string line = u"[" + name + u"]";
-    if (name.empty() || !IsEscapedByte(name.back())) return line;
-    // In a double-byte character set "]" can be the second byte of a character, and would join
-    // a byte that did not decode when read again. A blank keeps them apart; reading trims it.
-    DecodedText header{encoding_, line, {}};
-    bool joins = DecodeText(EncodeText(header, ansiCharset_), ansiCharset_).text != line;
-    return joins ? u"[" + name + u" ]" : line;
-}
-
-const IniFile::Section* IniFile::FindSection(std::u16string_view name) const {
-    auto found = std::ranges::find_if(sections_,
-                                      [name](const Section& s) { return SameName(s.name, name); });
-    return found == sections_.end() ? nullptr : &*found;
-}
-
-IniFile::Section* IniFile::FindSection(std::u16string_view name) {
-    return const_cast<Section*>(std::as_const(*this).FindSection(name));
+// The file is compared byte for byte rather than by its time stamp, which a second write within
+// the same tick of the file system's clock would leave as it was.
+bool IniFile::TryUpdateFile() {
+    std::string bytes = text_.Bytes();
+    bool replaced =
+        ReplaceFileIfUnchanged(path_, bytes, [this] { return ReadIfExists(path_) == onDisk_; });
+    if (replaced) onDisk_ = std::move(bytes);
+    return replaced;
 }
 
 }  // namespace Platform

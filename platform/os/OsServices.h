@@ -18,7 +18,8 @@ std::u16string ProgramFilePath();
 
 // The folder under which per-user settings and data live, without a trailing delimiter; an empty
 // text when it is not known. On Windows the roaming application-data folder; elsewhere
-// $XDG_CONFIG_HOME, or $HOME/.config when that is unset or empty.
+// $XDG_CONFIG_HOME when it is an absolute path, else .config in $HOME, or in the account's home
+// folder when $HOME is unset or empty.
 std::u16string HomePath();
 
 // The separator that joins folder names in a path.

@@ -1,6 +1,7 @@
 #include "platform/os/OsServices.h"
 
 #include <fcntl.h>
+#include <pwd.h>
 #include <sys/stat.h>
 #include <sys/utsname.h>
 #include <unistd.h>
@@ -24,6 +25,15 @@ std::vector<std::string>& Arguments() {
 std::u16string EnvironmentPath(const char* name) {
     const char* value = std::getenv(name);
     return value ? FromNativePath(value) : std::u16string();
+}
+
+// $HOME, or the home folder of the user's account when it is unset or empty (as for a program
+// started by a service without a login environment).
+std::u16string UserHome() {
+    std::u16string home = EnvironmentPath("HOME");
+    if (!home.empty()) return home;
+    const passwd* account = getpwuid(getuid());
+    return account && account->pw_dir ? FromNativePath(account->pw_dir) : std::u16string();
 }
 
 // PRETTY_NAME of /etc/os-release, without its quotes; empty when there is none.
@@ -68,9 +78,10 @@ std::u16string ProgramFilePath() {
 }
 
 std::u16string HomePath() {
+    // A relative folder would follow the current folder, so the base-directory rules ignore it.
     std::u16string config = EnvironmentPath("XDG_CONFIG_HOME");
-    if (!config.empty()) return config;
-    std::u16string home = EnvironmentPath("HOME");
+    if (config.starts_with(PathDelimiter)) return config;
+    std::u16string home = UserHome();
     if (home.empty()) return {};
     return home + PathDelimiter + u".config";
 }
@@ -97,7 +108,7 @@ bool FileExists(const std::u16string& path) {
 std::string ReadWholeFile(const std::u16string& path) {
     const std::string native = NativePath(path);
     int fd = open(native.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) throw FileError("Cannot open file", native, errno);
+    if (fd < 0) throw FileError(FileAction::Open, native, errno);
     std::string bytes;
     char buffer[65536];
     for (;;) {
@@ -107,7 +118,7 @@ std::string ReadWholeFile(const std::u16string& path) {
             if (errno == EINTR) continue;
             int error = errno;
             close(fd);
-            throw FileError("Cannot read file", native, error);
+            throw FileError(FileAction::Read, native, error);
         }
         bytes.append(buffer, count);
     }

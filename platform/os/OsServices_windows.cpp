@@ -124,14 +124,14 @@ std::string ReadWholeFile(const std::u16string& path) {
     Handle file(CreateFileW(Wide(path), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
                             FILE_ATTRIBUTE_NORMAL, nullptr));
     if (file.get() == INVALID_HANDLE_VALUE) {
-        throw FileError("Cannot open file", NativePath(path), GetLastError());
+        throw FileError(FileAction::Open, NativePath(path), GetLastError());
     }
     std::string bytes;
     char buffer[65536];
     for (;;) {
         DWORD count = 0;
         if (!ReadFile(file.get(), buffer, sizeof buffer, &count, nullptr)) {
-            throw FileError("Cannot read file", NativePath(path), GetLastError());
+            throw FileError(FileAction::Read, NativePath(path), GetLastError());
         }
         if (count == 0) break;
         bytes.append(buffer, count);

@@ -24,8 +24,10 @@ class CharsetCodec {
     // the character set's initial state.
     void EncodeReplacing(std::u16string_view text, std::string& out);
 
-  private:
+    // What a system keeps open for the character set.
     struct State;
+
+  private:
     std::unique_ptr<State> state_;
 };
 

@@ -46,6 +46,9 @@ class Converter {
         return true;
     }
 
+    // Back to the initial state, whatever was converted.
+    void Reset() { iconv(cd_, nullptr, nullptr, nullptr, nullptr); }
+
     // Writes what returns a stateful character set such as ISO-2022-JP to its initial state.
     void Finish(std::string& out) {
         char buffer[16];
@@ -79,15 +82,31 @@ std::string ToUtf16Le(std::u16string_view text) {
 }  // namespace
 
 struct CharsetCodec::State {
-    explicit State(const std::string& charset)
-        : decoder("UTF-16LE", charset), encoder(charset, "UTF-16LE") {}
+    explicit State(const std::string& name)
+        : charset(name), decoder("UTF-16LE", name), encoder(name, "UTF-16LE") {}
+    std::string charset;
     Converter decoder;
     Converter encoder;
 };
 
-CharsetCodec::CharsetCodec(const std::string& charset) : state_(std::make_unique<State>(charset)) {}
+namespace {
 
-CharsetCodec::~CharsetCodec() = default;
+// Opening a converter costs more than most conversions, and a line with a flaw is decoded
+// sequence by sequence, each through a codec of its own; the last codec closed is kept for the
+// next one. Both converters are back in their initial state when a codec is done.
+thread_local std::unique_ptr<CharsetCodec::State> spareState;
+
+}  // namespace
+
+CharsetCodec::CharsetCodec(const std::string& charset)
+    : state_(spareState && spareState->charset == charset ? std::move(spareState)
+                                                          : std::make_unique<State>(charset)) {}
+
+CharsetCodec::~CharsetCodec() {
+    state_->decoder.Reset();
+    state_->encoder.Reset();
+    spareState = std::move(state_);
+}
 
 size_t CharsetCodec::DecodeValidPrefix(std::string_view bytes, std::u16string& out) {
     std::string_view rest = bytes;

@@ -119,7 +119,9 @@ DecodedText DecodeText(std::string_view bytes, const std::string& ansiCharset) {
         case TextEncoding::Utf16LE:
         case TextEncoding::Utf16BE:
             result.text = DecodeUtf16(bytes, result.encoding == TextEncoding::Utf16BE);
-            if (bytes.size() % 2 != 0) result.oddTrailingByte = bytes.substr(bytes.size() - 1);
+            // A fresh one-byte string rather than an assignment from a view: GCC cannot tell
+            // that the view does not overlap the string it would replace, and warns.
+            if (bytes.size() % 2 != 0) result.oddTrailingByte = std::string(1, bytes.back());
             break;
     }
     return result;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <optional>
 #include <random>
@@ -11,7 +12,7 @@
 #include "app/Form_MojitallyMain.h"
 #include "platform/files/IniFile.h"
 #include "platform/os/OsServices.h"
-#include "tests/app/RecordingHost.h"
+#include "tests/platform/gui/core/RecordingHost.h"
 #include "tests/support/TempDir.h"
 
 namespace {
@@ -19,7 +20,11 @@ namespace {
 using namespace Gui;
 using Form_MojitallyMain::TFormMojitallyMain;
 
-constexpr int Sequences = 2000;
+// scripts/soak.sh asks for more.
+const int Sequences = [] {
+    const char* wanted = std::getenv("MOJITALLY_STORM_SEQUENCES");
+    return wanted ? std::atoi(wanted) : 2000;
+}();
 // A step is one event, or the four of a double click.
 constexpr int MaxStepsPerSequence = 40;
 constexpr float PressDepth = 8;
@@ -197,6 +202,7 @@ TEST(PointerStorm, EveryEventKeepsTheWindowTrueToThePointerRules) {
     for (int sequence = 0; sequence < Sequences; ++sequence) {
         TFormMojitallyMain form;
         TestSupport::RecordingHost host(form);
+        form.ReplaceServices(host);
         host.SystemMove = maker.Pick(2) == 0;
         Model model;
         model.formDrags = !host.SystemMove;

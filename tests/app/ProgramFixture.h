@@ -26,6 +26,9 @@ inline QProcessEnvironment ProgramEnvironment(const XServer& x, const std::strin
 // The real program on an X server of its own, with a home of its own.
 class Program : public testing::Test {
   protected:
+    // The X server's screen as Xvfb takes it.
+    explicit Program(const QString& screen = "1280x1024x24") : x(screen) {}
+
     void Start(const QStringList& arguments, bool dialogs = true) {
         QProcessEnvironment environment = ProgramEnvironment(x, home.Path());
         if (!dialogs) environment.insert("MOJITALLY_NO_ERROR_DIALOG", "1");

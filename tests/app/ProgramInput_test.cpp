@@ -61,7 +61,7 @@ TEST(ProgramInput, Argument1OfAnyContentGivesTheCount) {
         Form_MojitallyMain::TFormMojitallyMain form;
         EXPECT_EQ(form.InputCharCount, row.count);
         // Painting formats the count into the message.
-        EXPECT_FALSE(form.Host().grab().isNull());
+        EXPECT_FALSE(dynamic_cast<QWidget&>(form.Host()).grab().isNull());
     }
 }
 

@@ -73,4 +73,32 @@ TEST_F(Program, UnreadableSettingsStopStartUp) {
     EXPECT_NE(program.readAllStandardError().indexOf("Kakisora3.ini"), -1);
 }
 
+TEST(ProgramOptions, HelpAndVersionPrintAndEndWithoutADisplay) {
+    const struct {
+        const char* argument;
+        QByteArray output;
+    } rows[] = {
+        {"--help", "Usage: mojitally COUNT\n"},
+        {"--version", "mojitally " MOJITALLY_VERSION "\n"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.argument);
+        QProcess program;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.remove("DISPLAY");
+        environment.remove("WAYLAND_DISPLAY");
+        program.setProcessEnvironment(environment);
+        program.start(MOJITALLY_PROGRAM, {row.argument});
+        ASSERT_TRUE(program.waitForFinished(10000));
+        EXPECT_EQ(program.exitCode(), 0);
+        EXPECT_TRUE(program.readAllStandardOutput().startsWith(row.output));
+        EXPECT_EQ(program.readAllStandardError(), "");
+    }
+}
+
+TEST_F(Program, AnOptionAfterTheCountIsIgnored) {
+    Start({"12", "--help"});
+    EXPECT_NE(x.WaitForWindow("FormMain"), 0u) << program.readAllStandardError().toStdString();
+}
+
 }  // namespace

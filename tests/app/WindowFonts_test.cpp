@@ -8,7 +8,7 @@
 #include <QPainter>
 
 #include "lib/types/Unit_Type.h"
-#include "platform/gui/QtCanvas.h"
+#include "platform/gui/qt/QtCanvas.h"
 
 namespace {
 

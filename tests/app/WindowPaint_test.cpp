@@ -1,7 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "app/Form_MojitallyMain.h"
-#include "tests/app/RecordingCanvas.h"
+#include "platform/text/Utf.h"
+#include "tests/platform/gui/core/RecordingCanvas.h"
 #include "tests/support/TempDir.h"
 
 namespace {
@@ -28,14 +29,14 @@ TEST_F(WindowPaint, FormDrawsFramePanelAndCentredMessage) {
         form.InputCharCount = row.count;
         canvas.Calls.clear();
         form.FormPaint(canvas, {0, 0, 570, 460});
-        const auto length = static_cast<float>(QString::fromStdString(row.message).size());
+        const auto length = static_cast<float>(Platform::DecodeUtf8(row.message)->size());
         const float left = (570 - 10.0f * length) / 2;
         EXPECT_EQ(canvas.Calls,
                   (Lines{"fill colour FF182040", "fill rect (0, 0, 570, 460) opacity 1",
                          "fill colour FFFFFFF9", "fill rect (4, 4, 566, 456) opacity 1",
                          "font family 游ゴシック", "font size 30", "fill colour FF182040",
                          "text width " + row.message,
-                         "fill text (" + QString::number(left).toStdString() +
+                         "fill text (" + TestSupport::RecordingCanvas::Number(left) +
                              ", 40, 570, 460) \"" + row.message + "\" opacity 1 leading leading"}));
     }
 }

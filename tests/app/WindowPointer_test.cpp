@@ -3,7 +3,7 @@
 #include <filesystem>
 
 #include "app/Form_MojitallyMain.h"
-#include "tests/app/RecordingHost.h"
+#include "tests/platform/gui/core/RecordingHost.h"
 #include "tests/support/TempDir.h"
 
 namespace {
@@ -129,6 +129,7 @@ TEST(WindowPointer, Scenarios) {
         std::filesystem::create_directories(home.Dir() / "Kakisora3");
         TFormMojitallyMain form;
         TestSupport::RecordingHost host(form);
+        form.ReplaceServices(host);
         host.SystemMove = row.systemMove;
         host.OnProcessMessages = [&] {
             host.Log += "button at " + std::to_string(int(form.ImageCloseButton->Position.Y)) + ";";

@@ -6,7 +6,7 @@
 
 #include "app/Form_MojitallyMain.h"
 #include "lib/str/Unit_Str.h"
-#include "platform/gui/QtCanvas.h"
+#include "platform/gui/qt/QtCanvas.h"
 #include "tests/support/TempDir.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "app/Form_MojitallyMain.h"
-#include "tests/app/RecordingHost.h"
+#include "tests/platform/gui/core/RecordingHost.h"
 #include "tests/support/TempDir.h"
 
 namespace {
@@ -33,6 +33,7 @@ class WindowSettings : public testing::Test {
     void Open() {
         form.emplace();
         host.emplace(*form);
+        form->ReplaceServices(*host);
     }
     void Click() {
         host->Route({PointerAction::Press, Gui::MouseButton::Primary, 100, 400});

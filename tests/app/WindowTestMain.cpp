@@ -6,7 +6,7 @@
 
 #include "app/Assets.h"
 #include "lib/Modules.h"
-#include "platform/gui/FontSubstitutes.h"
+#include "platform/gui/qt/FontSubstitutes.h"
 #include "platform/os/OsServices.h"
 
 // The window's tests run with the modules started, as the program does, and an application on

@@ -7,8 +7,9 @@
 
 namespace TestSupport {
 
-XServer::XServer() {
-    server_.start("Xvfb", {"-displayfd", "1", "-screen", "0", "1280x1024x24", "-nolisten", "tcp"});
+XServer::XServer(const QString& screen) {
+    server_.start("Xvfb",
+                  {"-displayfd", "1", "-screen", "0", screen, "-nolisten", "tcp", "-noreset"});
     while (!server_.canReadLine()) {
         if (!server_.waitForReadyRead(20000)) throw std::runtime_error("Xvfb did not start");
     }
@@ -50,6 +51,17 @@ QString XServer::Run(const QString& program, const QStringList& arguments, int t
     tool.start(program, arguments);
     if (!tool.waitForFinished(timeoutMs)) tool.kill();
     return QString::fromLocal8Bit(tool.readAllStandardOutput());
+}
+
+void XServer::LoadResources(const QString& resources) const {
+    QProcess xrdb;
+    xrdb.setProcessEnvironment(Environment());
+    xrdb.start("xrdb", {"-merge"});
+    xrdb.write(resources.toUtf8());
+    xrdb.closeWriteChannel();
+    if (!xrdb.waitForFinished(20000) || xrdb.exitCode() != 0) {
+        throw std::runtime_error("xrdb could not load the resources");
+    }
 }
 
 qulonglong XServer::WaitForWindow(const QString& title) const {

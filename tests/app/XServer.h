@@ -9,10 +9,12 @@
 
 namespace TestSupport {
 
-// An Xvfb server of its own on a free display, stopped on destruction.
+// An Xvfb server of its own on a free display, stopped on destruction. It keeps what clients
+// set (monitors, resources) after they leave.
 class XServer {
   public:
-    XServer();
+    // `screen` as Xvfb takes it: width x height x depth.
+    explicit XServer(const QString& screen = "1280x1024x24");
     ~XServer();
     XServer(const XServer&) = delete;
     XServer& operator=(const XServer&) = delete;
@@ -26,6 +28,8 @@ class XServer {
 
     // Runs an X tool against this server and returns its standard output.
     QString Run(const QString& program, const QStringList& arguments, int timeoutMs = 20000) const;
+    // Merges resources ("Xft.dpi: 192") into the server's database, as a desktop does.
+    void LoadResources(const QString& resources) const;
     // The first visible window of that title, waiting for it; 0 when none came.
     qulonglong WaitForWindow(const QString& title) const;
     bool HasWindow(const QString& title) const;

@@ -9,6 +9,7 @@
 #include "lib/datetime/Unit_DateTime.h"
 #include "platform/files/Utf8File.h"
 #include "platform/os/OsServices.h"
+#include "platform/text/Utf.h"
 #include "tests/fuzz/FuzzInput.h"
 
 namespace {
@@ -23,7 +24,12 @@ void RemoveHome() {
 // The era file of this program in a home of its own, made once and removed at exit.
 const std::string& GengoPath() {
     static const std::string path = [] {
-        home = (std::filesystem::temp_directory_path() / "mojitally-fuzz-XXXXXX").string();
+        // Memory-backed where there is such a folder: a disk file system writes back every
+        // truncated file when it is closed.
+        std::filesystem::path base = std::filesystem::is_directory("/dev/shm")
+                                         ? "/dev/shm"
+                                         : std::filesystem::temp_directory_path();
+        home = (base / "mojitally-fuzz-XXXXXX").string();
         if (!mkdtemp(home.data())) std::abort();
         std::atexit(RemoveHome);
         setenv("XDG_CONFIG_HOME", home.c_str(), 1);
@@ -43,6 +49,30 @@ size_t CountLines(const std::u16string& text) {
     return lines + (!text.empty() && text.back() != u'\n' && text.back() != u'\r');
 }
 
+// Fills the era table from the file that holds `bytes` and checks it and the lookup of `date`.
+void CheckEras(const Unit_DateTime::RDate& date, const std::string& bytes) {
+    using namespace Unit_DateTime;
+    int32_t index = 0, year = 0;
+    try {
+        FindGengo(date, index, year);
+    } catch (const Platform::EncodingError&) {
+        if (!GengoInfos.empty()) std::abort();
+        return;
+    }
+    // The file was read whole and was valid UTF-8, so the bytes decode here as well.
+    std::string_view text = bytes;
+    if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
+    if (GengoInfos.size() != CountLines(Platform::DecodeUtf8(text).value())) std::abort();
+    if (index >= 0) {
+        const RGengoInfo& era = GengoInfos[index];
+        const int32_t day = ModifiedJulianDay(date);
+        if (day < ModifiedJulianDay(era.StartDate()) || day > ModifiedJulianDay(era.EndDate()))
+            std::abort();
+        if (year != date.Year - era.StartYear + 1 || GengoCharOf(index) != era.GengoChar)
+            std::abort();
+    }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -53,25 +83,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const size_t used = std::min<size_t>(size, 12);
     const std::string bytes(reinterpret_cast<const char*>(data) + used, size - used);
     std::ofstream(GengoPath(), std::ios::binary | std::ios::trunc) << bytes;
-
+    CheckEras(date, bytes);
+    // Released within the run, so that libFuzzer sees no memory kept from one input to the next
+    // and does not run every input again to look for a leak.
     FinalizeModule();
-    int32_t index = 0, year = 0;
-    try {
-        FindGengo(date, index, year);
-    } catch (const Platform::EncodingError&) {
-        if (!GengoInfos.empty()) std::abort();
-        return 0;
-    }
-    if (GengoInfos.size() !=
-        CountLines(Platform::ReadUtf8File(Platform::FromNativePath(GengoPath()))))
-        std::abort();
-    if (index >= 0) {
-        const RGengoInfo& era = GengoInfos[index];
-        const int32_t day = ModifiedJulianDay(date);
-        if (day < ModifiedJulianDay(era.StartDate()) || day > ModifiedJulianDay(era.EndDate()))
-            std::abort();
-        if (year != date.Year - era.StartYear + 1 || GengoCharOf(index) != era.GengoChar)
-            std::abort();
-    }
     return 0;
 }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <unicode/uchar.h>
+#include <unicode/utf16.h>
+
 #include <optional>
 #include <string>
 #include <string_view>
@@ -7,7 +10,7 @@
 #include <vector>
 
 // The sections and entries a settings text holds by the line rules, read the plain way: names
-// folded to lower case where compared, nothing kept but what the rules keep.
+// folded by ICU where compared, nothing kept but what the rules keep.
 namespace ReferenceIni {
 
 struct Entry {
@@ -28,10 +31,14 @@ inline std::u16string_view Trim(std::u16string_view s, bool left, bool right) {
     return s;
 }
 
-inline std::u16string Lower(std::u16string_view s) {
-    std::u16string lower(s);
-    for (char16_t& c : lower) c = c >= u'A' && c <= u'Z' ? c + 32 : c;
-    return lower;
+inline std::u32string Folded(std::u16string_view s) {
+    std::u32string folded;
+    for (size_t i = 0; i < s.size();) {
+        UChar32 c;
+        U16_NEXT(s.data(), i, s.size(), c);
+        folded.push_back(u_foldCase(c, U_FOLD_CASE_DEFAULT));
+    }
+    return folded;
 }
 
 inline std::vector<Section> Read(std::u16string_view text) {
@@ -45,7 +52,7 @@ inline std::vector<Section> Read(std::u16string_view text) {
             std::u16string name(Trim(l.substr(1, l.size() - 2), true, true));
             current = &sections.emplace_back(Section{name, {}});
             for (size_t i = 0; i + 1 < sections.size(); ++i) {
-                if (Lower(sections[i].name) == Lower(name)) current = nullptr;
+                if (Folded(sections[i].name) == Folded(name)) current = nullptr;
             }
             if (!current) sections.pop_back();
         } else if (current) {

@@ -26,6 +26,10 @@ const std::u16string& Alphabet() {
     return alphabet;
 }
 
+// The conversions work character by character, so a longer text finds nothing new; it only
+// slows the plain versions, which make a pass over the whole text per list character.
+constexpr size_t MaxText = 64;
+
 // A code unit with its top bit clear picks a known character; any other stands as it is.
 char16_t NextCharacter(FuzzInput& input) {
     const uint16_t unit = input.Take<uint16_t>();
@@ -51,21 +55,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     switch (operation % 4) {
         case 0: {
             const uint8_t mode = parameter < 128 ? parameter % 6 : parameter;
-            const std::u16string s = Text(input, SIZE_MAX);
+            const std::u16string s = Text(input, MaxText);
             Expect(Unit_Str::ConvertCharWidth(s, mode) == Reference::ConvertCharWidth(s, mode));
             break;
         }
         case 1: {
             const std::u16string from = Text(input, parameter % 16);
             const std::u16string to = Text(input, (parameter >> 4) % 16);
-            const std::u16string s = Text(input, SIZE_MAX);
+            const std::u16string s = Text(input, MaxText);
             Expect(Unit_Str::ReplaceChars(s, from, to) == Reference::ReplaceChars(s, from, to));
             break;
         }
         case 2: {
             const std::u16string oldText = Text(input, parameter % 4);
             const std::u16string newText = Text(input, (parameter >> 2) % 8);
-            const std::u16string s = Text(input, SIZE_MAX);
+            const std::u16string s = Text(input, MaxText);
             Expect(Unit_Str::ReplaceAllStr(s, oldText, newText) ==
                    Reference::ReplaceAllStr(s, oldText, newText));
             break;

@@ -26,12 +26,19 @@ inline std::u16string ReplaceAllStr(std::u16string_view S, std::u16string_view O
     return out;
 }
 
+// One pass of ReplaceAllStr over `S` itself. Most passes find nothing to replace; skipping them
+// without a copy keeps the fuzz target fast.
+inline void ReplaceAllIn(std::u16string& S, std::u16string_view OldText,
+                         std::u16string_view NewText) {
+    if (S.find(OldText) != S.npos) S = ReplaceAllStr(S, OldText, NewText);
+}
+
 // Positions of FromChars without a partner in ToChars are skipped.
 inline std::u16string ReplaceChars(std::u16string_view S, std::u16string_view FromChars,
                                    std::u16string_view ToChars) {
     std::u16string out(S);
     for (size_t i = 0; i < FromChars.size() && i < ToChars.size(); ++i) {
-        out = ReplaceAllStr(out, FromChars.substr(i, 1), ToChars.substr(i, 1));
+        ReplaceAllIn(out, FromChars.substr(i, 1), ToChars.substr(i, 1));
     }
     return out;
 }
@@ -39,8 +46,8 @@ inline std::u16string ReplaceChars(std::u16string_view S, std::u16string_view Fr
 inline std::u16string HankakuKanaToZenkaku(std::u16string_view S) {
     std::u16string out(S);
     for (size_t i = 0; i < Unit_Str::ZenkakuVoicedKana.size(); ++i) {
-        out = ReplaceAllStr(out, Unit_Str::HankakuVoicedKana.substr(2 * i, 2),
-                            Unit_Str::ZenkakuVoicedKana.substr(i, 1));
+        ReplaceAllIn(out, Unit_Str::HankakuVoicedKana.substr(2 * i, 2),
+                     Unit_Str::ZenkakuVoicedKana.substr(i, 1));
     }
     return ReplaceChars(out, Unit_Str::HankakuKana, Unit_Str::ZenkakuKana);
 }
@@ -48,8 +55,8 @@ inline std::u16string HankakuKanaToZenkaku(std::u16string_view S) {
 inline std::u16string ZenkakuKanaToHankaku(std::u16string_view S) {
     std::u16string out(S);
     for (size_t i = 0; i < Unit_Str::ZenkakuVoicedKana.size(); ++i) {
-        out = ReplaceAllStr(out, Unit_Str::ZenkakuVoicedKana.substr(i, 1),
-                            Unit_Str::HankakuVoicedKana.substr(2 * i, 2));
+        ReplaceAllIn(out, Unit_Str::ZenkakuVoicedKana.substr(i, 1),
+                     Unit_Str::HankakuVoicedKana.substr(2 * i, 2));
     }
     return ReplaceChars(out, Unit_Str::ZenkakuKana, Unit_Str::HankakuKana);
 }

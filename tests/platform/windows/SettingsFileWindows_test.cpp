@@ -76,4 +76,31 @@ TEST_F(SettingsFileWindows, AFileAnotherProgramWritesCannotBeRead) {
     CloseHandle(writer);
 }
 
+// An editor that holds the file open without letting it be deleted keeps it from being replaced:
+// the click reports that the file is in use, the file stays as it was, and the next click once
+// the editor lets go writes it.
+TEST_F(SettingsFileWindows, AFileHeldOpenWithoutShareDeleteIsReportedAsInUse) {
+    TestSupport::WriteFile(NativePath(path_), "[Option]\r\n");
+    IniFile ini(path_);
+    auto tick = [](IniFile& file) {
+        file.WriteBool(u"Option", u"InputCharCountOneDayMessageDialogVisible", true);
+    };
+    HANDLE holder =
+        CreateFileW(reinterpret_cast<const wchar_t*>(path_.c_str()), GENERIC_READ,
+                    FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0, nullptr);
+    ASSERT_NE(holder, INVALID_HANDLE_VALUE);
+    try {
+        ini.Change(tick);
+        ADD_FAILURE() << "no error";
+    } catch (const FileError& error) {
+        EXPECT_EQ(error.ErrorNumber(), ERROR_SHARING_VIOLATION) << error.what();
+        EXPECT_EQ(error.Path(), NativePath(path_));
+    }
+    CloseHandle(holder);
+    EXPECT_EQ(TestSupport::ReadFile(NativePath(path_)), "[Option]\r\n");
+    ini.Change(tick);
+    EXPECT_EQ(TestSupport::ReadFile(NativePath(path_)),
+              "[Option]\r\nInputCharCountOneDayMessageDialogVisible=1\r\n\r\n");
+}
+
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -23,7 +24,8 @@ TEST(AppDataPath, WithoutCreateJoinsTheHomeAndTouchesNothing) {
     EXPECT_FALSE(PathExists(home.Path() + "/test_env"));
 }
 
-TEST(AppDataPath, WithoutAHomeIsTheNameAfterASeparator) {
+// A program started without a login environment still finds the user's folders.
+TEST(AppDataPath, WithoutHomeVariablesFollowsTheAccountsHome) {
     TempHome home;
     const char* oldHome = std::getenv("HOME");
     std::string savedHome = oldHome ? oldHome : "";
@@ -31,7 +33,9 @@ TEST(AppDataPath, WithoutAHomeIsTheNameAfterASeparator) {
     unsetenv("HOME");
     std::u16string path = AppDataPath(false);
     if (oldHome) setenv("HOME", savedHome.c_str(), 1);
-    EXPECT_EQ(path, u"/test_env/");
+    const passwd* account = getpwuid(getuid());
+    ASSERT_NE(account, nullptr);
+    EXPECT_EQ(path, Platform::FromNativePath(std::string(account->pw_dir) + "/.config/test_env/"));
 }
 
 TEST(AppDataDir, CreatesEveryMissingParentOnceAndThenLeavesTheFolderAlone) {

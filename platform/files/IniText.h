@@ -1,0 +1,54 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/text/TextEncoding.h"
+
+namespace Platform {
+
+// The sections and entries of an INI settings text, read from its bytes and written back to
+// bytes, without any file. Writing keeps the encoding and every byte of the lines it keeps, even
+// bytes that do not decode. Section and key names are compared with Unicode simple case folding;
+// a name keeps the spelling it was first met or written with.
+class IniText {
+  public:
+    // `ansiCharset` is the encoding of bytes without a byte-order mark.
+    IniText(std::string_view bytes, std::string ansiCharset);
+
+    // Non-zero integer text is true; a missing key or text that is no integer gives `defaultValue`.
+    bool ReadBool(std::u16string_view section, std::u16string_view key, bool defaultValue) const;
+    // Stores "1" or "0", adding the section and the key at the end when they are missing.
+    void WriteBool(std::u16string_view section, std::u16string_view key, bool value);
+    // Removes every entry of the key; the section stays. A missing key or section is no error.
+    void DeleteKey(std::u16string_view section, std::u16string_view key);
+
+    // The whole text as a file holds it.
+    std::string Bytes() const;
+
+  private:
+    struct Entry {
+        std::u16string key;
+        // Empty for a line without "=", which is written back as its bare text.
+        std::optional<std::u16string> value;
+    };
+    struct Section {
+        std::u16string name;
+        std::vector<Entry> entries;
+    };
+
+    void Parse(std::u16string_view text);
+    std::u16string Compose() const;
+    std::u16string HeaderLine(const std::u16string& name) const;
+    const Section* FindSection(std::u16string_view name) const;
+    Section* FindSection(std::u16string_view name);
+
+    std::string ansiCharset_;
+    TextEncoding encoding_ = TextEncoding::Ansi;
+    std::string oddTrailingByte_;
+    std::vector<Section> sections_;
+};
+
+}  // namespace Platform

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "platform/gui/core/Control.h"
+#include "platform/gui/core/FrameDecoder.h"
+#include "platform/gui/core/GifFrames.h"
+#include "platform/gui/core/Timer.h"
+
+namespace Gui {
+
+// An animated picture that plays forward from its first frame in an endless loop once the form
+// is shown, scaled to fit the control keeping its aspect ratio, and centred. Frames are decoded
+// as they fall due, and for each only the part of the control that changed is repainted.
+class AnimatedImage : public Control {
+  public:
+    using RepaintRequest = std::function<void(const RectF&)>;
+
+    // The shortest time a frame stays: files that give less (0 is common) would spin the loop.
+    static constexpr int MinimumDelay = 10;
+
+    AnimatedImage(std::string name, PointF position, float width, float height,
+                  std::unique_ptr<FrameDecoder> frames, std::unique_ptr<Timer> timer,
+                  RepaintRequest repaint);
+
+    void Paint(Canvas& canvas) override;
+    void Shown() override;
+
+    // Where the frames are drawn, in the control's coordinates.
+    RectF PictureRect() const;
+    ImageView CurrentFrame() const { return frames_->Frame(); }
+
+  private:
+    void NextFrame();
+    // Sets the timer for the frame after the one read last, which stays `delay` milliseconds.
+    void ScheduleNext(int delay);
+    // The part of the picture that frame `index` changes, in the picture's pixels.
+    RectF ChangedPart(size_t index) const;
+    // `part` of the picture as a rectangle of the form.
+    RectF FormRectOf(const RectF& part) const;
+
+    std::unique_ptr<FrameDecoder> frames_;
+    std::unique_ptr<Timer> timer_;
+    std::vector<GifFrame> blocks_;
+    size_t index_ = 0;
+    // When the frame read last was due, on the timer's clock.
+    int64_t due_ = 0;
+    RepaintRequest repaint_;
+};
+
+}  // namespace Gui

@@ -1,0 +1,20 @@
+#include "platform/gui/core/Canvas.h"
+
+#include <algorithm>
+
+namespace Gui {
+
+RectF Union(const RectF& a, const RectF& b) {
+    if (a.Empty()) return b;
+    if (b.Empty()) return a;
+    return {std::min(a.Left, b.Left), std::min(a.Top, b.Top), std::max(a.Right, b.Right),
+            std::max(a.Bottom, b.Bottom)};
+}
+
+RectF Intersection(const RectF& a, const RectF& b) {
+    if (!Intersects(a, b)) return {};
+    return {std::max(a.Left, b.Left), std::max(a.Top, b.Top), std::min(a.Right, b.Right),
+            std::min(a.Bottom, b.Bottom)};
+}
+
+}  // namespace Gui

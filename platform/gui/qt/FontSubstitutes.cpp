@@ -1,0 +1,27 @@
+#include "platform/gui/qt/FontSubstitutes.h"
+
+#include <QFont>
+#include <QFontDatabase>
+#include <QStringList>
+#include <stdexcept>
+
+namespace Gui {
+namespace {
+
+const QStringList JapaneseFonts{"游ゴシック", "Yu Gothic UI"};
+const QStringList IconFonts{"Segoe Fluent Icons", "Segoe MDL2 Assets"};
+// Debian's IPAex Gothic, then other common Japanese Gothic families.
+const QStringList JapaneseSubstitutes{"IPAexGothic", "IPAGothic", "Noto Sans CJK JP", "VL Gothic",
+                                      "TakaoGothic"};
+
+}  // namespace
+
+void InstallFontSubstitutes(const QByteArray& iconFont) {
+    for (const QString& name : JapaneseFonts) QFont::insertSubstitutions(name, JapaneseSubstitutes);
+    const int id = QFontDatabase::addApplicationFontFromData(iconFont);
+    const QStringList families = QFontDatabase::applicationFontFamilies(id);
+    if (families.isEmpty()) throw std::runtime_error("The icon font could not be loaded");
+    for (const QString& name : IconFonts) QFont::insertSubstitution(name, families.first());
+}
+
+}  // namespace Gui

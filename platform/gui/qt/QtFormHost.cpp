@@ -1,0 +1,170 @@
+#include "platform/gui/qt/QtFormHost.h"
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QScreen>
+#include <QWindow>
+
+#include "platform/gui/core/Form.h"
+#include "platform/gui/core/Placement.h"
+#include "platform/gui/qt/ErrorReport.h"
+#include "platform/gui/qt/QtCanvas.h"
+#include "platform/gui/qt/QtFrameDecoder.h"
+#include "platform/gui/qt/QtTimer.h"
+#include "platform/os/OsServices.h"
+
+namespace Gui {
+namespace {
+
+Qt::WindowFlags FlagsFor(const FormLayout& layout) {
+    Qt::WindowFlags flags = Qt::Window;
+    if (layout.Border == BorderStyle::None) flags |= Qt::FramelessWindowHint;
+    if (layout.StackingOrder == Stacking::StayOnTop) flags |= Qt::WindowStaysOnTopHint;
+    return flags;
+}
+
+MouseButton ButtonOf(const QMouseEvent& event) {
+    switch (event.button()) {
+        case Qt::LeftButton:
+            return MouseButton::Primary;
+        case Qt::RightButton:
+            return MouseButton::Secondary;
+        case Qt::MiddleButton:
+            return MouseButton::Middle;
+        default:
+            return MouseButton::Other;
+    }
+}
+
+// Qt hands a release outside the window to the widget that had the press, with coordinates
+// outside it; the form judges every position itself.
+PointerEvent ToPointerEvent(PointerAction action, const QMouseEvent& event) {
+    const QPointF at = event.position();
+    const QPointF screen = event.globalPosition();
+    return {action, ButtonOf(event),   float(at.x()),    float(at.y()),
+            false,  float(screen.x()), float(screen.y())};
+}
+
+QRect ToQRect(const RectF& rect) {
+    return QRectF(QPointF(rect.Left, rect.Top), QPointF(rect.Right, rect.Bottom)).toAlignedRect();
+}
+
+}  // namespace
+
+std::unique_ptr<FormHost> CreateFormHost(Form& form, const FormLayout& layout) {
+    return std::make_unique<QtFormHost>(form, layout);
+}
+
+QtFormHost::QtFormHost(Form& form, const FormLayout& layout)
+    : QWidget(nullptr, FlagsFor(layout)), form_(form) {
+    setWindowTitle(QString::fromStdU16String(layout.Title));
+    setFixedSize(layout.ClientWidth, layout.ClientHeight);
+    setMouseTracking(true);
+    // The form paints every pixel itself.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setAttribute(Qt::WA_NoSystemBackground);
+}
+
+// Without a window manager a new window would stay at (0, 0), so the position is set here. An
+// unshown window's own screen is the one at (0, 0), whichever monitor is primary, so the primary
+// one is named; its available geometry leaves out the panels' struts.
+void QtFormHost::CentreOnScreen() {
+    QScreen* primary = QGuiApplication::primaryScreen();
+    setScreen(primary);
+    const QRect area = primary->availableGeometry();
+    const ScreenRect place =
+        CentredIn({area.x(), area.y(), area.width(), area.height()}, width(), height());
+    move(place.X, place.Y);
+}
+
+void QtFormHost::Show() {
+    show();
+}
+
+std::unique_ptr<Timer> QtFormHost::CreateTimer() {
+    return std::make_unique<QtTimer>();
+}
+
+// The picture is a file name, or a resource path beginning with ":/".
+std::unique_ptr<FrameDecoder> QtFormHost::OpenAnimation(const std::string& picture) {
+    return std::make_unique<QtFrameDecoder>(QString::fromStdString(picture));
+}
+
+void QtFormHost::paintEvent(QPaintEvent* event) {
+    QPainter painter(this);
+    QtCanvas canvas(painter);
+    const QRectF dirty = event->rect();
+    const RectF rect{float(dirty.left()), float(dirty.top()), float(dirty.right()),
+                     float(dirty.bottom())};
+    // An error in a handler must not unwind through Qt.
+    try {
+        form_.PaintAll(canvas, rect);
+    } catch (const std::exception& error) {
+        form_.ReportError(error);
+    }
+}
+
+void QtFormHost::mousePressEvent(QMouseEvent* event) {
+    form_.RoutePointer(ToPointerEvent(PointerAction::Press, *event));
+}
+
+// Qt gives the second press of a double click as this event alone, without a press event.
+void QtFormHost::mouseDoubleClickEvent(QMouseEvent* event) {
+    PointerEvent pointer = ToPointerEvent(PointerAction::Press, *event);
+    pointer.SecondPressOfDoubleClick = true;
+    form_.RoutePointer(pointer);
+}
+
+void QtFormHost::mouseMoveEvent(QMouseEvent* event) {
+    form_.RoutePointer(ToPointerEvent(PointerAction::Move, *event));
+}
+
+void QtFormHost::mouseReleaseEvent(QMouseEvent* event) {
+    form_.RoutePointer(ToPointerEvent(PointerAction::Release, *event));
+}
+
+void QtFormHost::leaveEvent(QEvent*) {
+    form_.RoutePointer({PointerAction::Leave});
+}
+
+void QtFormHost::Invalidate() {
+    update();
+}
+
+void QtFormHost::Invalidate(const RectF& rect) {
+    update(ToQRect(rect));
+}
+
+void QtFormHost::ProcessMessages() {
+    QCoreApplication::processEvents();
+}
+
+void QtFormHost::Sleep(int milliseconds) {
+    Platform::SleepMilliseconds(milliseconds);
+}
+
+void QtFormHost::Close() {
+    close();
+}
+
+bool QtFormHost::StartSystemMove() {
+    QWindow* window = windowHandle();
+    return window && window->startSystemMove();
+}
+
+PointF QtFormHost::WindowPosition() const {
+    return {float(x()), float(y())};
+}
+
+void QtFormHost::MoveWindow(PointF topLeft) {
+    move(qRound(topLeft.X), qRound(topLeft.Y));
+}
+
+void QtFormHost::ReportError(const std::exception& error) {
+    Gui::ReportError(error);
+}
+
+}  // namespace Gui

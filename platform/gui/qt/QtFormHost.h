@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QWidget>
+
+#include "platform/gui/core/FormHost.h"
+#include "platform/gui/core/FormLayout.h"
+
+namespace Gui {
+
+// The one Qt widget of a form: it receives every paint and pointer event of the window and
+// hands it to the form, which decides what happens, and it is the form's window system.
+class QtFormHost : public QWidget, public FormHost {
+  public:
+    QtFormHost(Form& form, const FormLayout& layout);
+
+    void CentreOnScreen() override;
+    void Show() override;
+    std::unique_ptr<Timer> CreateTimer() override;
+    std::unique_ptr<FrameDecoder> OpenAnimation(const std::string& picture) override;
+
+    void Invalidate() override;
+    void Invalidate(const RectF& rect) override;
+    void ProcessMessages() override;
+    void Sleep(int milliseconds) override;
+    void Close() override;
+    bool StartSystemMove() override;
+    PointF WindowPosition() const override;
+    void MoveWindow(PointF topLeft) override;
+    void ReportError(const std::exception& error) override;
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+
+  private:
+    Form& form_;
+};
+
+}  // namespace Gui

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace Platform {
+
+// Unicode simple case folding: the one code point that `c` compares as when letter case is
+// ignored ("Ω" and "ω" give "ω", "Ａ" and "ａ" give "ａ"); `c` itself when it has no other case.
+char32_t SimpleCaseFold(char32_t c);
+
+// `text` with every code point folded; lone surrogates stay as they are.
+std::u16string FoldCase(std::u16string_view text);
+
+// Whether the two texts are equal without regard to letter case.
+bool EqualIgnoringCase(std::u16string_view a, std::u16string_view b);
+
+}  // namespace Platform

@@ -1,0 +1,30 @@
+#!/usr/bin/env bash
+# Folds what long runs of scripts/fuzz.sh found (build/fuzz/corpus/NAME) into the seed corpora
+# (tests/fuzz/corpus/NAME), keeping only inputs that reach coverage no smaller input reaches
+# (libFuzzer's -merge=1). Names pick targets; none means every target.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+build=build/fuzz
+cmake --preset fuzz >/dev/null
+cmake --build --preset fuzz
+
+names=("$@")
+if [ ${#names[@]} -eq 0 ]; then
+  for target in "$build"/tests/fuzz/fuzz_*; do names+=("${target##*/fuzz_}"); done
+fi
+
+export ASAN_OPTIONS="halt_on_error=1:detect_leaks=1"
+for name in "${names[@]}"; do
+  seeds="tests/fuzz/corpus/$name"
+  merged="$build/merged/$name"
+  rm -rf "$merged"
+  mkdir -p "$merged" "$seeds" "$build/corpus/$name"
+  before=$(find "$seeds" -type f | wc -l)
+  "$build/tests/fuzz/fuzz_$name" -merge=1 "$merged" "$seeds" "$build/corpus/$name" \
+    >"$build/$name.merge.log" 2>&1
+  rm -rf "$seeds"
+  cp -r "$merged" "$seeds"
+  echo "fuzz corpus $name: $before seeds before, $(find "$seeds" -type f | wc -l) after" \
+    "($(du -sb "$seeds" | cut -f1) bytes)"
+done

@@ -1,0 +1,50 @@
+#!/usr/bin/env bash
+# Builds the Debian package of the program with cpack and checks it the way a user would meet
+# it: lintian finds no error, its metadata validates, and the program unpacked from it (not the
+# build folder's) starts and shows its window on a private X server.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+source scripts/xvfb.sh
+
+scripts/deps.sh package
+
+build=build/package
+cmake --preset package >/dev/null
+cmake --build --preset package
+rm -f "$build"/*.deb
+(cd "$build" && cpack >cpack.log 2>&1) || { cat "$build/cpack.log" >&2; exit 1; }
+package=$(ls "$build"/mojitally_*.deb)
+
+# As root, lintian warns that it runs as root; that line is no finding.
+lintian --fail-on error "$package" 2> >(grep -v '^running with root privileges' >&2)
+
+work=$(mktemp -d)
+start_xvfb "$work"
+root="$work/root"
+dpkg-deb -x "$package" "$root"
+fail() { echo "package: $*" >&2; exit 1; }
+
+depends=$(dpkg-deb -f "$package" Depends)
+for needed in fonts-ipaexfont-gothic libqt6gui6 libqt6widgets6 libc6; do
+  [[ ", $depends," == *", $needed"[\ ,]* ]] || fail "Depends lacks $needed: $depends"
+done
+for file in usr/bin/mojitally usr/share/applications/mojitally.desktop \
+  usr/share/icons/hicolor/256x256/apps/mojitally.png usr/share/man/man1/mojitally.1.gz \
+  usr/share/doc/mojitally/copyright; do
+  [ -e "$root/$file" ] || fail "$file is missing"
+done
+grep -q '^Name\[ja\]=' "$root/usr/share/applications/mojitally.desktop" || fail "no Japanese name"
+grep -q '^Comment\[ja\]=' "$root/usr/share/applications/mojitally.desktop" || fail "no Japanese comment"
+appstreamcli validate --no-net "$root"/usr/share/metainfo/*.metainfo.xml
+man --warnings -l "$root/usr/share/man/man1/mojitally.1.gz" >/dev/null
+[ "$("$root/usr/bin/mojitally" --version)" = "mojitally $(dpkg-deb -f "$package" Version)" ] ||
+  fail "--version does not give the package's version"
+
+mkdir "$work/home"
+XDG_CONFIG_HOME="$work/home" XDG_RUNTIME_DIR="$work" "$root/usr/bin/mojitally" 12345 &
+program_pid=$!
+window=$(timeout 30 xdotool search --sync --onlyvisible --name '^FormMain$' | head -1) || true
+kill "$program_pid" 2>/dev/null || true
+wait "$program_pid" 2>/dev/null || true
+[ -n "$window" ] || fail "the unpacked program showed no window"
+echo "package: $package passes lintian and shows its window when unpacked"
