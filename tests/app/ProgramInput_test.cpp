@@ -1,6 +1,6 @@
-// The program's own input: argument 1 of any length and content, and settings files of garbage,
-// of great size and of an odd number of UTF-16 bytes. The window must start with the right count,
-// and the real program must start in memory bounded by the size of its settings file.
+// The real program's own input: odd argument vectors and settings files of garbage, of great
+// size and of an odd number of UTF-16 bytes. It must start in memory bounded by the size of its
+// settings file.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -8,62 +8,23 @@
 
 #include <QElapsedTimer>
 #include <QThread>
-#include <QWidget>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <random>
 
-#include "app/Form_MojitallyMain.h"
+#include "tests/app/AllBytes.h"
 #include "tests/app/ProgramFixture.h"
 #include "tests/app/XServer.h"
-#include "tests/support/ScopedCommandLine.h"
 #include "tests/support/TempDir.h"
 
 namespace {
 
+using TestSupport::AllBytes;
 using TestSupport::ReadFile;
 using TestSupport::TempDir;
-using TestSupport::TempHome;
 using TestSupport::WriteFile;
 using TestSupport::XServer;
-
-// Bytes 1 to 255 over and over: control characters, and everything that is not UTF-8.
-std::string AllBytes(size_t length) {
-    std::string bytes(length, '\0');
-    for (size_t i = 0; i < length; ++i) bytes[i] = char(1 + i % 255);
-    return bytes;
-}
-
-TEST(ProgramInput, Argument1OfAnyContentGivesTheCount) {
-    const struct {
-        const char* name;
-        std::string argument;
-        int32_t count;
-    } rows[] = {
-        {"decimal", "12345", 12345},
-        {"hexadecimal", "$7FFFFFFF", 2147483647},
-        {"empty", "", 0},
-        {"past the integer range", "2147483648", 0},
-        {"more than ten characters", "-2147483648", 0},
-        {"control characters", "\x1b[1m12", 0},
-        {"invalid UTF-8", "\xff\xfe\x31", 0},
-        {"digits encoded overlong", "\xc0\xb1\xc0\xb2", 0},
-        {"an encoded surrogate", "\xed\xa0\x80", 0},
-        {"full-width digits", "１２３", 0},
-        {"a million digits", std::string(1'000'000, '1'), 0},
-        {"a million bytes of every kind", AllBytes(1'000'000), 0},
-    };
-    TempHome home;
-    for (const auto& row : rows) {
-        SCOPED_TRACE(row.name);
-        TestSupport::ScopedCommandLine arguments({"mojitally", row.argument.c_str()});
-        Form_MojitallyMain::TFormMojitallyMain form;
-        EXPECT_EQ(form.InputCharCount, row.count);
-        // Painting formats the count into the message.
-        EXPECT_FALSE(dynamic_cast<QWidget&>(form.Host()).grab().isNull());
-    }
-}
 
 // The real program on an X server of its own, started with exactly the given argument vector.
 class RealProgram {
