@@ -7,8 +7,10 @@
 #include "app/Form_MojitallyMain.h"
 #include "app/ProgramOptions.h"
 #include "lib/Modules.h"
+#include "platform/gui/qt/ApplicationStart.h"
 #include "platform/gui/qt/ErrorReport.h"
 #include "platform/gui/qt/FontSubstitutes.h"
+#include "platform/gui/qt/QtFormHost.h"
 #include "platform/os/OsServices.h"
 
 namespace {
@@ -25,23 +27,29 @@ int RunWindow() {
     Form_MojitallyMain::TFormMojitallyMain form;
     FormMojitallyMain = &form;
     form.Show();
+    // The icon goes to the window manager only: decoding its seven sizes can follow the first
+    // frame.
+    dynamic_cast<Gui::QtFormHost&>(form.Host()).AfterFirstPaint([] {
+        QApplication::setWindowIcon(Assets::ProgramIcon());
+    });
     const int status = QApplication::exec();
     FormMojitallyMain = nullptr;
     return status;
 }
 
 int Run(char* program) {
+    auto fontConfiguration = Gui::LoadFontConfigurationAhead();
     Modules::Running modules(ProgramModules());
     // The command line is the program's own: Qt would take options such as "-platform" from it.
     int qtArgc = 1;
     char* qtArgv[] = {program, nullptr};
-    QApplication application(qtArgc, qtArgv);
+    const auto application = Gui::StartApplication(qtArgc, qtArgv);
     QApplication::setApplicationName("Mojitally");
     // Errors that stop start-up are reported while the application can still show them.
     try {
         Assets::Register();
+        fontConfiguration.wait();
         Gui::InstallFontSubstitutes(Assets::IconFont());
-        QApplication::setWindowIcon(Assets::ProgramIcon());
         return RunWindow();
     } catch (const std::exception& error) {
         Gui::ReportError(error);

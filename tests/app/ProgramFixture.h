@@ -11,11 +11,10 @@
 
 namespace TestSupport {
 
-// The environment of the real program on `x` with a settings folder of its own. Under the
-// sanitizers, their options for the program also name the leaks of the libraries it uses.
-inline QProcessEnvironment ProgramEnvironment(const XServer& x, const std::string& home) {
-    QProcessEnvironment environment = x.Environment();
-    environment.insert("XDG_CONFIG_HOME", QString::fromStdString(home));
+// `environment`, this process's unless given, with the sanitizer suppressions the real program
+// needs.
+inline QProcessEnvironment ProgramEnvironment(
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment()) {
     if (environment.contains("ASAN_OPTIONS")) {
         environment.insert("ASAN_OPTIONS", environment.value("ASAN_OPTIONS") +
                                                ":suppressions=" MOJITALLY_ASAN_SUPPRESSIONS);
@@ -30,8 +29,10 @@ class Program : public testing::Test {
     explicit Program(const QString& screen = "1280x1024x24") : x(screen) {}
 
     void Start(const QStringList& arguments, bool dialogs = true) {
-        QProcessEnvironment environment = ProgramEnvironment(x, home.Path());
+        QProcessEnvironment environment = ProgramEnvironment(x.Environment());
+        environment.insert("XDG_CONFIG_HOME", QString::fromStdString(home.Path()));
         if (!dialogs) environment.insert("MOJITALLY_NO_ERROR_DIALOG", "1");
+        environment.insert(extraEnvironment);
         program.setProcessEnvironment(environment);
         program.start(MOJITALLY_PROGRAM, arguments);
         ASSERT_TRUE(program.waitForStarted());
@@ -46,6 +47,8 @@ class Program : public testing::Test {
 
     XServer x;
     TempDir home;
+    // Set before Start, for the program only.
+    QProcessEnvironment extraEnvironment;
     QProcess program;
 };
 

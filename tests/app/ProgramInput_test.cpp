@@ -30,7 +30,8 @@ using TestSupport::XServer;
 class RealProgram {
   public:
     RealProgram(const XServer& x, const std::string& home, const std::vector<std::string>& argv) {
-        QProcessEnvironment environment = TestSupport::ProgramEnvironment(x, home);
+        QProcessEnvironment environment = TestSupport::ProgramEnvironment(x.Environment());
+        environment.insert("XDG_CONFIG_HOME", QString::fromStdString(home));
         environment.insert("MOJITALLY_NO_ERROR_DIALOG", "1");
         std::vector<std::string> variables;
         for (const QString& variable : environment.toStringList()) {

@@ -6,11 +6,14 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScreen>
+#include <QTimer>
 #include <QWindow>
+#include <utility>
 
 #include "platform/gui/core/Form.h"
 #include "platform/gui/core/Placement.h"
 #include "platform/gui/qt/ErrorReport.h"
+#include "platform/gui/qt/FontCoverage.h"
 #include "platform/gui/qt/QtCanvas.h"
 #include "platform/gui/qt/QtFrameDecoder.h"
 #include "platform/gui/qt/QtTimer.h"
@@ -80,8 +83,31 @@ void QtFormHost::CentreOnScreen() {
     move(place.X, place.Y);
 }
 
+// Nothing of the window can be seen while it is unmapped or minimised (the window's expose
+// events say so) or while other windows cover it whole (the X server says so).
 void QtFormHost::Show() {
+    WarnOfUncoveredCharacters(form_);
     show();
+    QWindow* window = windowHandle();
+    if (!window || visibility_) return;
+    window->installEventFilter(this);
+    visibility_ = std::make_unique<X11Visibility>(*window, [this](bool covered) {
+        covered_ = covered;
+        UpdateOnScreen();
+    });
+}
+
+bool QtFormHost::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Expose && watched == windowHandle()) {
+        exposed_ = windowHandle()->isExposed();
+        UpdateOnScreen();
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void QtFormHost::UpdateOnScreen() {
+    const bool onScreen = exposed_ && !covered_;
+    if (onScreen != onScreen_) form_.SetOnScreen(onScreen_ = onScreen);
 }
 
 std::unique_ptr<Timer> QtFormHost::CreateTimer() {
@@ -104,6 +130,21 @@ void QtFormHost::paintEvent(QPaintEvent* event) {
         form_.PaintAll(canvas, rect);
     } catch (const std::exception& error) {
         form_.ReportError(error);
+    }
+    // Qt puts the painted part on the screen after this returns, before the next pass of the
+    // message loop.
+    if (!std::exchange(painted_, true)) {
+        QTimer::singleShot(0, this, [this] {
+            for (const auto& work : std::exchange(afterFirstPaint_, {})) work();
+        });
+    }
+}
+
+void QtFormHost::AfterFirstPaint(std::function<void()> work) {
+    if (painted_ && afterFirstPaint_.empty()) {
+        work();
+    } else {
+        afterFirstPaint_.push_back(std::move(work));
     }
 }
 

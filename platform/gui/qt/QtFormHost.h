@@ -1,9 +1,13 @@
 #pragma once
 
 #include <QWidget>
+#include <functional>
+#include <memory>
+#include <vector>
 
 #include "platform/gui/core/FormHost.h"
 #include "platform/gui/core/FormLayout.h"
+#include "platform/gui/qt/X11Visibility.h"
 
 namespace Gui {
 
@@ -28,7 +32,12 @@ class QtFormHost : public QWidget, public FormHost {
     void MoveWindow(PointF topLeft) override;
     void ReportError(const std::exception& error) override;
 
+    // Runs `work` once the window's first paint is on the screen: for what the first frame need
+    // not wait for.
+    void AfterFirstPaint(std::function<void()> work);
+
   protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
@@ -37,7 +46,16 @@ class QtFormHost : public QWidget, public FormHost {
     void leaveEvent(QEvent* event) override;
 
   private:
+    // Tells the form whether any of the window can be seen, when that changes.
+    void UpdateOnScreen();
+
     Form& form_;
+    std::unique_ptr<X11Visibility> visibility_;
+    std::vector<std::function<void()>> afterFirstPaint_;
+    bool painted_ = false;
+    bool exposed_ = true;
+    bool covered_ = false;
+    bool onScreen_ = true;
 };
 
 }  // namespace Gui
