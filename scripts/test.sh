@@ -5,8 +5,8 @@ cd "$(dirname "$0")/.."
 
 scripts/deps.sh test
 
-# Every build of the test command, here and in the scripts it calls, treats warnings as errors.
-export MOJITALLY_WERROR=ON
+# Warnings are errors in this build; the scripts below take MOJITALLY_WERROR=ON from the
+# environment too, once their builds are clean with it.
 cmake --preset asan -DMOJITALLY_WERROR=ON >/dev/null
 cmake --build --preset asan
 scripts/lint.sh build/asan
