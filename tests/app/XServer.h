@@ -7,10 +7,11 @@
 #include <QString>
 #include <QStringList>
 
+#include "tests/support/Xvfb.h"
+
 namespace TestSupport {
 
-// An Xvfb server of its own on a free display, stopped on destruction. It keeps what clients
-// set (monitors, resources) after they leave.
+// An Xvfb server of its own (XvfbServer) with the tools the window tests drive it by.
 class XServer {
   public:
     // `screen` as Xvfb takes it: width x height x depth.
@@ -28,7 +29,7 @@ class XServer {
 
     // Runs an X tool against this server and returns its standard output.
     QString Run(const QString& program, const QStringList& arguments, int timeoutMs = 20000) const;
-    // Merges resources ("Xft.dpi: 192") into the server's database, as a desktop does.
+    // Replaces the server's resource database ("Xft.dpi: 192"), as a desktop does.
     void LoadResources(const QString& resources) const;
     // The first visible window of that title, waiting for it; 0 when none came.
     qulonglong WaitForWindow(const QString& title) const;
@@ -38,7 +39,7 @@ class XServer {
     QImage Screenshot(qulonglong window) const;
 
   private:
-    QProcess server_;
+    XvfbServer server_;
     QProcess windowManager_;
     QString display_;
 };
