@@ -5,6 +5,10 @@ namespace {
 
 using Microsoft::WRL::ComPtr;
 
+// COM objects go through Release, never delete through an interface, whose destructors are not
+// virtual.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wnon-virtual-dtor"
 // Hands DirectWrite the one font file of the collection. It lives as long as the program, as
 // DirectWrite keeps registered loaders, so counting references is left out.
 class OneFileLoader : public IDWriteFontCollectionLoader, public IDWriteFontFileEnumerator {
@@ -46,6 +50,7 @@ class OneFileLoader : public IDWriteFontCollectionLoader, public IDWriteFontFile
     ComPtr<IDWriteFontFile> file_;
     bool listed_ = false;
 };
+#pragma GCC diagnostic pop
 
 }  // namespace
 

@@ -19,6 +19,10 @@ std::wstring Wide(std::u16string_view text) {
     return {text.begin(), text.end()};
 }
 
+// COM objects go through Release, never delete through an interface, whose destructors are not
+// virtual.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wnon-virtual-dtor"
 // Passes each glyph run of a layout to the bitmap render target in its context.
 class BitmapTextRenderer : public IDWriteTextRenderer {
   public:
@@ -71,6 +75,7 @@ class BitmapTextRenderer : public IDWriteTextRenderer {
         return S_OK;
     }
 };
+#pragma GCC diagnostic pop
 
 void Check(HRESULT result, const char* what) {
     if (FAILED(result)) throw std::runtime_error(std::string("DirectWrite: ") + what + " failed");

@@ -162,8 +162,8 @@ void Win32FormHost::Route(PointerAction action, MouseButton button, LPARAM l, bo
 
 void Win32FormHost::Scale(UINT dpi) {
     dpi_ = dpi ? dpi : 96;
-    const int width = int(std::lround(width_ * PixelsPerDip()));
-    const int height = int(std::lround(height_ * PixelsPerDip()));
+    const int width = int(std::lround(float(width_) * PixelsPerDip()));
+    const int height = int(std::lround(float(height_) * PixelsPerDip()));
     RECT frame{0, 0, width, height};
     AdjustWindowRectExForDpi(&frame, DWORD(GetWindowLongW(window_, GWL_STYLE)), FALSE,
                              DWORD(GetWindowLongW(window_, GWL_EXSTYLE)), dpi_);
