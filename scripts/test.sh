@@ -5,8 +5,9 @@ cd "$(dirname "$0")/.."
 
 scripts/deps.sh test
 
-# Warnings are errors in this build; the scripts below take MOJITALLY_WERROR=ON from the
-# environment too, once their builds are clean with it.
+# Warnings are errors here and in the fuzz and Windows builds below, which take the option from
+# the environment.
+export MOJITALLY_WERROR=ON
 cmake --preset asan -DMOJITALLY_WERROR=ON >/dev/null
 cmake --build --preset asan
 scripts/lint.sh build/asan
