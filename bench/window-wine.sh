@@ -26,6 +26,7 @@ ticks=$(getconf CLK_TCK)
 wine=/usr/lib/wine/wine64
 wineserver=/usr/lib/wine/wineserver
 export WINEPREFIX="$work/wineprefix" WINEARCH=win64 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+mkdir -p "$WINEPREFIX"
 "$wineserver" -p
 trap '"$wineserver" -k 2>/dev/null || true; kill "$xvfb_pid" 2>/dev/null || true; rm -rf "$work"' EXIT
 "$wine" wineboot -i </dev/null >"$work/wineboot.log" 2>&1
@@ -85,6 +86,7 @@ echo "Animation measured over $seconds s (one loop is $loop s), under Xvfb $DISP
 measure mojitally FormMain "$PWD/build/release/app/mojitally" 12345
 LC_ALL=ja_JP.UTF-8 measure wine FormMain "$wine" "$PWD/build/windows-release/app/mojitally.exe" 12345
 awk '{ cpu[$1] = $2; peak[$1] = $3 } END {
-    printf "Wine beside Linux: CPU %s, peak memory %.2f x\n",
-        cpu["mojitally"] > 0 ? sprintf("%.2f x", cpu["wine"] / cpu["mojitally"]) : "(Linux used none)",
-        peak["wine"] / peak["mojitally"] }' "$work/figures"
+    ratio = "(Linux used none)"
+    if (cpu["mojitally"] > 0) ratio = sprintf("%.2f x", cpu["wine"] / cpu["mojitally"])
+    printf "Wine beside Linux: CPU %s, peak memory %.2f x\n", ratio, peak["wine"] / peak["mojitally"]
+}' "$work/figures"
