@@ -9,6 +9,7 @@
 #include "lib/Modules.h"
 #include "platform/gui/qt/ErrorReport.h"
 #include "platform/gui/qt/FontSubstitutes.h"
+#include "platform/gui/qt/PlatformChoice.h"
 #include "platform/os/OsServices.h"
 
 namespace {
@@ -35,6 +36,7 @@ int Run(char* program) {
     // The command line is the program's own: Qt would take options such as "-platform" from it.
     int qtArgc = 1;
     char* qtArgv[] = {program, nullptr};
+    Gui::ChoosePlatform();
     QApplication application(qtArgc, qtArgv);
     QApplication::setApplicationName("Mojitally");
     // Errors that stop start-up are reported while the application can still show them.

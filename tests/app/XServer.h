@@ -6,27 +6,20 @@
 #include <QRect>
 #include <QString>
 #include <QStringList>
+#include <utility>
 
 namespace TestSupport {
 
-// An Xvfb server of its own on a free display, stopped on destruction. It keeps what clients
-// set (monitors, resources) after they leave.
-class XServer {
+// An X display that tests drive through the X tools (xdotool, xwininfo, xprop, import, xrdb).
+class XDisplay {
   public:
-    // `screen` as Xvfb takes it: width x height x depth.
-    explicit XServer(const QString& screen = "1280x1024x24");
-    ~XServer();
-    XServer(const XServer&) = delete;
-    XServer& operator=(const XServer&) = delete;
+    explicit XDisplay(QString display = {}) : display_(std::move(display)) {}
 
     const QString& Display() const { return display_; }
-    // The environment with DISPLAY set to this server.
+    // The environment with DISPLAY set to this display and no platform chosen for Qt.
     QProcessEnvironment Environment() const;
 
-    // Starts openbox on this server and waits until it manages windows; false when it did not.
-    bool StartWindowManager();
-
-    // Runs an X tool against this server and returns its standard output.
+    // Runs an X tool against this display and returns its standard output.
     QString Run(const QString& program, const QStringList& arguments, int timeoutMs = 20000) const;
     // Merges resources ("Xft.dpi: 192") into the server's database, as a desktop does.
     void LoadResources(const QString& resources) const;
@@ -37,10 +30,26 @@ class XServer {
     QRect Geometry(qulonglong window) const;
     QImage Screenshot(qulonglong window) const;
 
+  protected:
+    QString display_;
+};
+
+// An Xvfb server of its own on a free display, stopped on destruction. It keeps what clients
+// set (monitors, resources) after they leave.
+class XServer : public XDisplay {
+  public:
+    // `screen` as Xvfb takes it: width x height x depth.
+    explicit XServer(const QString& screen = "1280x1024x24");
+    ~XServer();
+    XServer(const XServer&) = delete;
+    XServer& operator=(const XServer&) = delete;
+
+    // Starts openbox on this server and waits until it manages windows; false when it did not.
+    bool StartWindowManager();
+
   private:
     QProcess server_;
     QProcess windowManager_;
-    QString display_;
 };
 
 }  // namespace TestSupport
