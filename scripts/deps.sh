@@ -7,7 +7,7 @@ build=(cmake ninja-build g++ pkg-config qt6-base-dev libx11-dev libxrandr-dev)
 run=(xvfb xauth x11-utils xdotool imagemagick fonts-ipaexfont-gothic)
 test=(googletest libgtest-dev libgmock-dev libbenchmark-dev libicu-dev openbox clang libclang-rt-14-dev
   x11-xserver-utils libssl-dev libgif-dev libpng-dev libfreetype-dev yad g++-mingw-w64-x86-64
-  wine64 locales weston xwayland qt6-wayland)
+  wine64 locales weston xwayland qt6-wayland dbus at-spi2-core python3-pyatspi)
 package=(dpkg-dev file lintian appstream man-db)
 
 case "${1:-}" in

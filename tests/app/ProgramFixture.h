@@ -11,18 +11,25 @@
 
 namespace TestSupport {
 
+// `environment` made the program's: its home at `home`, error dialogs left out unless wanted,
+// and AddressSanitizer told what to overlook in the system's libraries.
+inline QProcessEnvironment ProgramEnvironment(QProcessEnvironment environment, const TempDir& home,
+                                              bool dialogs) {
+    environment.insert("XDG_CONFIG_HOME", QString::fromStdString(home.Path()));
+    if (!dialogs) environment.insert("MOJITALLY_NO_ERROR_DIALOG", "1");
+    if (environment.contains("ASAN_OPTIONS")) {
+        environment.insert("ASAN_OPTIONS", environment.value("ASAN_OPTIONS") +
+                                               ":suppressions=" MOJITALLY_ASAN_SUPPRESSIONS);
+    }
+    return environment;
+}
+
 // The real program with a home of its own, in the session a test gives it.
 class ProgramRun : public testing::Test {
   protected:
-    void StartIn(QProcessEnvironment environment, const QStringList& arguments,
+    void StartIn(const QProcessEnvironment& environment, const QStringList& arguments,
                  bool dialogs = true) {
-        environment.insert("XDG_CONFIG_HOME", QString::fromStdString(home.Path()));
-        if (!dialogs) environment.insert("MOJITALLY_NO_ERROR_DIALOG", "1");
-        if (environment.contains("ASAN_OPTIONS")) {
-            environment.insert("ASAN_OPTIONS", environment.value("ASAN_OPTIONS") +
-                                                   ":suppressions=" MOJITALLY_ASAN_SUPPRESSIONS);
-        }
-        program.setProcessEnvironment(environment);
+        program.setProcessEnvironment(ProgramEnvironment(environment, home, dialogs));
         program.start(MOJITALLY_PROGRAM, arguments);
         ASSERT_TRUE(program.waitForStarted());
     }

@@ -28,6 +28,10 @@ const Session Sessions[] = {
     {"X11NamedButUnreachable", Weston::X11::None, "", true, Shown::OnWayland},
 };
 
+void PrintTo(const Session& session, std::ostream* out) {
+    *out << session.name;
+}
+
 class ProgramWayland : public TestSupport::ProgramRun, public testing::WithParamInterface<Session> {
   protected:
     ProgramWayland() : weston(GetParam().x11) {}

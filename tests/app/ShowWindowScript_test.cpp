@@ -23,9 +23,8 @@ class ShowWindowScript : public testing::Test {
         }
     }
 
-    void Start(QProcessEnvironment environment, const QString& program) {
-        environment.insert("XDG_CONFIG_HOME", QString::fromStdString(home.Path()));
-        script.setProcessEnvironment(environment);
+    void Start(const QProcessEnvironment& environment, const QString& program) {
+        script.setProcessEnvironment(TestSupport::ProgramEnvironment(environment, home, false));
         script.start("bash", {MOJITALLY_SOURCE_DIR "/scripts/show-window.sh", program, "12345",
                               QString::fromStdString(home / "screenshot.png")});
         ASSERT_TRUE(script.waitForStarted());

@@ -11,6 +11,7 @@
 #include "platform/gui/core/Form.h"
 #include "platform/gui/core/Placement.h"
 #include "platform/gui/qt/ErrorReport.h"
+#include "platform/gui/qt/QtAccessible.h"
 #include "platform/gui/qt/QtCanvas.h"
 #include "platform/gui/qt/QtFrameDecoder.h"
 #include "platform/gui/qt/QtTimer.h"
@@ -66,6 +67,7 @@ QtFormHost::QtFormHost(Form& form, const FormLayout& layout)
     // The form paints every pixel itself.
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAttribute(Qt::WA_NoSystemBackground);
+    InstallAccessibility();
 }
 
 // Without a window manager a new window would stay at (0, 0), so the position is set here. An
@@ -91,6 +93,10 @@ std::unique_ptr<Timer> QtFormHost::CreateTimer() {
 // The picture is a file name, or a resource path beginning with ":/".
 std::unique_ptr<FrameDecoder> QtFormHost::OpenAnimation(const std::string& picture) {
     return std::make_unique<QtFrameDecoder>(QString::fromStdString(picture));
+}
+
+void QtFormHost::AccessibleStateChanged(size_t part) {
+    AnnounceStateChange(*this, part);
 }
 
 void QtFormHost::paintEvent(QPaintEvent* event) {

@@ -17,6 +17,7 @@ class QtFormHost : public QWidget, public FormHost {
     void Show() override;
     std::unique_ptr<Timer> CreateTimer() override;
     std::unique_ptr<FrameDecoder> OpenAnimation(const std::string& picture) override;
+    void AccessibleStateChanged(size_t part) override;
 
     void Invalidate() override;
     void Invalidate(const RectF& rect) override;
@@ -27,6 +28,8 @@ class QtFormHost : public QWidget, public FormHost {
     PointF WindowPosition() const override;
     void MoveWindow(PointF topLeft) override;
     void ReportError(const std::exception& error) override;
+
+    Form& HostedForm() const { return form_; }
 
   protected:
     void paintEvent(QPaintEvent* event) override;
