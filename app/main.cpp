@@ -7,9 +7,9 @@
 #include "app/Form_MojitallyMain.h"
 #include "app/ProgramOptions.h"
 #include "lib/Modules.h"
+#include "platform/gui/qt/ApplicationStart.h"
 #include "platform/gui/qt/ErrorReport.h"
 #include "platform/gui/qt/FontSubstitutes.h"
-#include "platform/gui/qt/PlatformChoice.h"
 #include "platform/os/OsServices.h"
 
 namespace {
@@ -36,8 +36,7 @@ int Run(char* program) {
     // The command line is the program's own: Qt would take options such as "-platform" from it.
     int qtArgc = 1;
     char* qtArgv[] = {program, nullptr};
-    Gui::ChoosePlatform();
-    QApplication application(qtArgc, qtArgv);
+    const auto application = Gui::StartApplication(qtArgc, qtArgv);
     QApplication::setApplicationName("Mojitally");
     // Errors that stop start-up are reported while the application can still show them.
     try {

@@ -17,23 +17,44 @@
 
 namespace {
 
-// Kanji, hiragana, katakana of both widths with voiced marks, Latin letters and digits of both
-// widths, and punctuation, repeated to 1 Mi code units (2 MiB).
-std::u16string MixedJapaneseText() {
-    const std::u16string paragraph =
-        u"今日はｶﾞｯｺｳでﾊﾟｰﾃｨｰを開きました。参加者は１２人、予算は3,000円(税込)です！"
-        u"ＡＢＣ社のデザイナーが「新しいロゴ」を発表し、みんなで写真を撮りました。"
-        u"Email: info@example.jp　電話：０３－１２３４－５６７８。"
-        u"ひらがなとカタカナ、漢字が混ざった文章をvery quickly変換します。\n";
+constexpr size_t TextSize = 1u << 20;  // code units, 2 MiB
+
+std::u16string Repeated(std::u16string_view paragraph) {
     std::u16string text;
-    while (text.size() < (1u << 20)) text += paragraph;
-    text.resize(1u << 20);
+    while (text.size() < TextSize) text += paragraph;
+    text.resize(TextSize);
     return text;
 }
 
-const std::u16string& Text() {
-    static const std::u16string text = MixedJapaneseText();
+// Kanji, hiragana, katakana of both widths with voiced marks, Latin letters and digits of both
+// widths, and punctuation.
+const std::u16string& MixedText() {
+    static const std::u16string text = Repeated(
+        u"今日はｶﾞｯｺｳでﾊﾟｰﾃｨｰを開きました。参加者は１２人、予算は3,000円(税込)です！"
+        u"ＡＢＣ社のデザイナーが「新しいロゴ」を発表し、みんなで写真を撮りました。"
+        u"Email: info@example.jp　電話：０３－１２３４－５６７８。"
+        u"ひらがなとカタカナ、漢字が混ざった文章をvery quickly変換します。\n");
     return text;
+}
+
+// Mostly half-width katakana, half of them with a voiced or semi-voiced mark: the slowest case of
+// modes 0 and 1, where marks join or split on nearly every block.
+const std::u16string& HalfWidthKanaText() {
+    static const std::u16string text = Repeated(
+        u"ﾃﾞｰﾀﾍﾞｰｽのﾊﾞｯｸｱｯﾌﾟをｽﾀｰﾄ。ｶﾞｲﾄﾞﾌﾞｯｸ、ﾋﾟｱﾉ、ﾎﾟｹｯﾄ、ｳﾞｧｲｵﾘﾝ、ﾊﾟｰﾃｨｰ、ｼﾞｪｯﾄｺｰｽﾀｰ、"
+        u"ﾌﾟﾛｸﾞﾗﾑ、ﾍﾞﾗﾝﾀﾞでﾎﾟﾃﾄを食べたｷﾞﾀﾘｽﾄ。ｺﾞｰﾙﾃﾞﾝｳｨｰｸのﾄﾞﾗｲﾌﾞ、ﾍﾟﾝｷﾞﾝ、ﾊﾞﾄﾞﾐﾝﾄﾝ。\n");
+    return text;
+}
+
+// The mixed text without the characters a mode changes: what most calls meet.
+std::u16string NothingToConvert(uint8_t mode) {
+    std::u16string kept;
+    for (char16_t c : MixedText().substr(0, 4096)) {
+        if (Unit_Str::ConvertCharWidth(std::u16string(1, c), mode) == std::u16string(1, c)) {
+            kept += c;
+        }
+    }
+    return Repeated(kept);
 }
 
 std::vector<int32_t> NumeralValues() {
@@ -54,19 +75,19 @@ const std::vector<int32_t>& Values() {
 }
 
 void SetTextBytes(benchmark::State& state) {
-    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * Text().size() * 2));
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * TextSize * 2));
 }
 
 void Copy(benchmark::State& state) {
     for (auto _ : state) {
-        std::u16string copy = Text();
+        std::u16string copy = MixedText();
         benchmark::DoNotOptimize(copy.data());
     }
     SetTextBytes(state);
 }
 
-void Convert(benchmark::State& state, uint8_t mode) {
-    for (auto _ : state) benchmark::DoNotOptimize(Unit_Str::ConvertCharWidth(Text(), mode));
+void Convert(benchmark::State& state, uint8_t mode, const std::u16string* text) {
+    for (auto _ : state) benchmark::DoNotOptimize(Unit_Str::ConvertCharWidth(*text, mode));
     SetTextBytes(state);
 }
 
@@ -76,7 +97,7 @@ void IcuTransliterate(benchmark::State& state, const char* id) {
         icu::Transliterator::createInstance(id, UTRANS_FORWARD, status));
     if (U_FAILURE(status)) return state.SkipWithError(u_errorName(status));
     for (auto _ : state) {
-        icu::UnicodeString text(Text().data(), static_cast<int32_t>(Text().size()));
+        icu::UnicodeString text(MixedText().data(), static_cast<int32_t>(TextSize));
         transliterator->transliterate(text);
         benchmark::DoNotOptimize(text.getBuffer());
     }
@@ -132,14 +153,27 @@ class SummaryReporter : public benchmark::ConsoleReporter {
 struct ModeRow {
     uint8_t mode;
     const char* icuId;
+    double limit;  // the most a conversion of mixed text may cost, in copies of it
 };
 
-constexpr ModeRow Modes[] = {{0, "Halfwidth-Fullwidth"}, {1, "Fullwidth-Halfwidth"},
-                             {2, "Katakana-Hiragana"},   {3, "Hiragana-Katakana"},
-                             {4, "Any-Upper"},           {5, "Any-Lower"}};
+constexpr ModeRow Modes[] = {{0, "Halfwidth-Fullwidth", 3}, {1, "Fullwidth-Halfwidth", 3.5},
+                             {2, "Katakana-Hiragana", 3},   {3, "Hiragana-Katakana", 3},
+                             {4, "Any-Upper", 3},           {5, "Any-Lower", 3}};
+constexpr double NothingToConvertLimit = 2;
 
-std::string OursName(uint8_t mode) {
-    return "ConvertCharWidth/mode" + std::to_string(mode);
+struct Blend {
+    const char* name;
+    std::u16string (*text)(uint8_t mode);
+};
+
+constexpr Blend Blends[] = {
+    {"mixed", [](uint8_t) { return MixedText(); }},
+    {"half-width kana", [](uint8_t) { return HalfWidthKanaText(); }},
+    {"nothing to convert", NothingToConvert},
+};
+
+std::string OursName(uint8_t mode, const Blend& blend) {
+    return "ConvertCharWidth/mode" + std::to_string(mode) + "/" + blend.name;
 }
 std::string IcuName(const char* id) {
     return std::string("ICU/") + id;
@@ -147,17 +181,25 @@ std::string IcuName(const char* id) {
 
 void PrintSummary(const SummaryReporter& reporter) {
     double copy = reporter.Time("Copy");
-    std::printf("\nCPU time of the fastest of 5 runs, in microseconds\n%-8s %12s %12s %14s %14s\n",
-                "mode", "ours", "ICU", "ICU / ours", "ours / copy");
+    std::printf(
+        "\nCPU time of the fastest of 5 runs against a copy of the same %zu code units "
+        "(%.1f us), and ICU against ours on the mixed text; limits in brackets\n",
+        TextSize, copy);
+    std::printf("%-6s %16s %18s %20s %12s\n", "mode", "mixed / copy", "half-width kana",
+                "nothing to convert", "ICU / ours");
     for (const ModeRow& row : Modes) {
-        double ours = reporter.Time(OursName(row.mode)), icu = reporter.Time(IcuName(row.icuId));
-        std::printf("%-8d %12.1f %12.1f %13.1fx %13.2fx   (%s)\n", row.mode, ours, icu, icu / ours,
-                    ours / copy, row.icuId);
+        std::printf("%-6d", row.mode);
+        for (const Blend& blend : Blends) {
+            double limit = &blend == &Blends[2] ? NothingToConvertLimit : row.limit;
+            std::printf(" %12.2fx (%.1f)", reporter.Time(OursName(row.mode, blend)) / copy, limit);
+        }
+        double icu = reporter.Time(IcuName(row.icuId));
+        std::printf(" %11.1fx   (%s)\n", icu / reporter.Time(OursName(row.mode, Blends[0])),
+                    row.icuId);
     }
     double ours = reporter.Time("IntToKanjiNumStr"), icu = reporter.Time("ICU/spellout-ja");
-    std::printf("%-8s %12.1f %12.1f %13.1fx   (%zu values)\n", "kanji", ours, icu, icu / ours,
-                Values().size());
-    std::printf("copy of %zu code units: %.1f us\n", Text().size(), copy);
+    std::printf("kanji numerals: ICU / ours %.1fx (at least 30), %.1f us for %zu values\n",
+                icu / ours, ours, Values().size());
 }
 
 }  // namespace
@@ -165,9 +207,14 @@ void PrintSummary(const SummaryReporter& reporter) {
 int main(int argc, char** argv) {
     std::vector<benchmark::internal::Benchmark*> benchmarks = {
         benchmark::RegisterBenchmark("Copy", Copy)};
+    static std::vector<std::u16string> texts;  // kept alive for the benchmarks
+    texts.reserve(std::size(Modes) * std::size(Blends));
     for (const ModeRow& row : Modes) {
-        benchmarks.push_back(
-            benchmark::RegisterBenchmark(OursName(row.mode).c_str(), Convert, row.mode));
+        for (const Blend& blend : Blends) {
+            const std::u16string* text = &texts.emplace_back(blend.text(row.mode));
+            benchmarks.push_back(benchmark::RegisterBenchmark(OursName(row.mode, blend).c_str(),
+                                                              Convert, row.mode, text));
+        }
         benchmarks.push_back(
             benchmark::RegisterBenchmark(IcuName(row.icuId).c_str(), IcuTransliterate, row.icuId));
     }

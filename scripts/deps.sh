@@ -1,21 +1,23 @@
 #!/usr/bin/env bash
 # Installs the Debian packages a task needs, when any of them is missing.
-# Usage: scripts/deps.sh build|run|package|test
+# Usage: scripts/deps.sh build|run|package|bench|test
 set -euo pipefail
 
-build=(cmake ninja-build g++ pkg-config qt6-base-dev libx11-dev libxrandr-dev)
+build=(cmake ninja-build g++ pkg-config qt6-base-dev libx11-dev libxrandr-dev libfontconfig-dev)
 run=(xvfb xauth x11-utils xdotool imagemagick fonts-ipaexfont-gothic)
 test=(googletest libgtest-dev libgmock-dev libbenchmark-dev libicu-dev openbox clang libclang-rt-14-dev
   x11-xserver-utils libssl-dev libgif-dev libpng-dev libfreetype-dev yad g++-mingw-w64-x86-64
   wine64 locales weston xwayland qt6-wayland dbus at-spi2-core python3-pyatspi)
 package=(dpkg-dev file lintian appstream man-db)
+bench=(yad libxdamage-dev dbus-daemon)
 
 case "${1:-}" in
   build) wanted=("${build[@]}") ;;
   run) wanted=("${build[@]}" "${run[@]}") ;;
   package) wanted=("${build[@]}" "${run[@]}" "${package[@]}") ;;
-  test) wanted=("${build[@]}" "${run[@]}" "${test[@]}" "${package[@]}") ;;
-  *) echo "usage: $0 build|run|package|test" >&2; exit 2 ;;
+  bench) wanted=("${build[@]}" "${run[@]}" "${bench[@]}") ;;
+  test) wanted=("${build[@]}" "${run[@]}" "${test[@]}" "${package[@]}" "${bench[@]}") ;;
+  *) echo "usage: $0 build|run|package|bench|test" >&2; exit 2 ;;
 esac
 
 missing=()

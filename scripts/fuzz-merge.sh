@@ -26,5 +26,5 @@ for name in "${names[@]}"; do
   rm -rf "$seeds"
   cp -r "$merged" "$seeds"
   echo "fuzz corpus $name: $before seeds before, $(find "$seeds" -type f | wc -l) after" \
-    "($(du -sb "$seeds" | cut -f1) bytes)"
+    "($(cat "$seeds"/* | wc -c) bytes)"
 done

@@ -2,11 +2,16 @@
 
 #include <algorithm>
 #include <array>
-#include <bit>
 #include <cstring>
 #include <vector>
 
 #include "lib/str/Unit_Str.h"
+
+#ifdef MOJITALLY_PORTABLE_LANES
+#include "lib/str/Lanes_portable.h"
+#else
+#include "lib/str/Lanes_sse2.h"
+#endif
 
 namespace Unit_Str::CharConversion {
 namespace {
@@ -68,89 +73,63 @@ struct Range {
     char16_t lo = 0, size = 0;
 };
 
-// Eight code units in one 128-bit register, through the vector extension of GCC and Clang: the
-// portable loop form of the block step does not vectorise reliably.
-using Lanes = uint16_t __attribute__((vector_size(16)));
-using SignedLanes = int16_t __attribute__((vector_size(16)));
-constexpr size_t BlockSize = sizeof(Lanes) / sizeof(char16_t);
+constexpr size_t BlockSize = 8;
 constexpr size_t ShiftCount = 2;
 constexpr size_t TableRangeCount = 3;
 
 // A range tested on all lanes at once. Moving the range's start to -32768 turns the unsigned test
 // into one signed comparison, which the vector unit has.
 struct LaneRange {
-    Lanes bias;
-    SignedLanes limit;
+    Lanes bias = EveryLane(0), limit = EveryLane(0x8000);
 
-    LaneRange() : LaneRange(Range{}) {}
-    explicit LaneRange(Range range) {
-        for (size_t lane = 0; lane < BlockSize; ++lane) {
-            bias[lane] = static_cast<char16_t>(0x8000 - range.lo);
-            limit[lane] = static_cast<int16_t>(range.size - 0x8000);
-        }
-    }
+    LaneRange() = default;
+    explicit LaneRange(Range range)
+        : bias(EveryLane(static_cast<uint16_t>(0x8000 - range.lo))),
+          limit(EveryLane(static_cast<uint16_t>(range.size - 0x8000))) {}
 
-    Lanes Holds(Lanes units) const {
-        return reinterpret_cast<Lanes>(reinterpret_cast<SignedLanes>(units + bias) < limit);
-    }
+    Lanes Holds(Lanes units) const { return SignedLess(units + bias, limit); }
 };
 
-bool AnyLane(Lanes mask) {
-    uint64_t halves[2];
-    std::memcpy(halves, &mask, sizeof halves);
-    return (halves[0] | halves[1]) != 0;
-}
-
-// The first lane set in a mask that has one.
-size_t FirstLane(Lanes mask) {
-    uint64_t halves[2];
-    std::memcpy(halves, &mask, sizeof halves);
-    constexpr size_t LanesPerHalf = BlockSize / 2, BitsPerLane = 16;
-    if (halves[0] != 0) return static_cast<size_t>(std::countr_zero(halves[0])) / BitsPerLane;
-    return LanesPerHalf + static_cast<size_t>(std::countr_zero(halves[1])) / BitsPerLane;
-}
-
-// Converts a block of units at once: every lane by the shifts, then the lanes in a table range one
-// by one through the map.
+// What a conversion asks of a block of units at once. Most of a text is characters that a
+// conversion leaves alone or moves by a fixed distance (ASCII to full width, katakana to
+// hiragana), which a few shifts convert on all lanes; the other characters lie in the table
+// ranges and go through the map.
 struct BlockStep {
     LaneRange table[TableRangeCount];
+    size_t tableCount = 0;
     LaneRange shiftRange[ShiftCount];
-    Lanes shiftBy[ShiftCount] = {};
+    Lanes shiftBy[ShiftCount] = {EveryLane(0), EveryLane(0)};
     LaneRange soundMarks;  // for Join
+    // Every unit that the conversion changes or where its voiced step may act.
+    LaneRange touched[TableRangeCount];
 
-    // Returns how many lanes it converted: all of them, or those before the first lane where the
-    // voiced step may act (what it wrote from there on is to be written over). For Join that is
-    // the lane in front of the first sound mark, a letter that the mark may join.
-    template <VoicedStep Voiced>
-    size_t Apply(const char16_t* in, char16_t* out, const CharMap& map) const {
-        Lanes units;
-        std::memcpy(&units, in, sizeof units);
-        size_t limit = BlockSize;
-        if (Voiced == VoicedStep::Join) {
-            Lanes marks = soundMarks.Holds(units);
-            if (AnyLane(marks)) limit = std::max<size_t>(FirstLane(marks), 1) - 1;
-            if (limit == 0) return 0;
+    // Whether two blocks hold nothing to change, which is most of most texts. Conversions without a
+    // table range convert a block in less time than it takes to ask.
+    bool Touches(Lanes a, Lanes b) const {
+        Lanes any = touched[0].Holds(a) | touched[0].Holds(b);
+        for (size_t k = 1; k < TableRangeCount; ++k) {
+            any = any | touched[k].Holds(a) | touched[k].Holds(b);
         }
-        Lanes result = units;
-        for (size_t k = 0; k < ShiftCount; ++k) result += shiftRange[k].Holds(units) & shiftBy[k];
-        std::memcpy(out, &result, sizeof result);
-        Lanes needsMap = {};
-        for (const LaneRange& range : table) needsMap |= range.Holds(units);
-        if (!AnyLane(needsMap)) return limit;
-        // Going through the map for every lane costs less than branching on the lanes that need
-        // it, which are too unpredictable.
-        uint32_t anyEntry = 0;
-        for (size_t lane = 0; lane < BlockSize; ++lane) {
-            uint32_t entry = map.Entry(in[lane]);
-            out[lane] = CharMap::First(in[lane], entry);
-            anyEntry |= entry;
+        return AnyLane(any);
+    }
+
+    Lanes Shifted(Lanes units) const {
+        for (size_t k = 0; k < ShiftCount; ++k) {
+            units = units + (shiftRange[k].Holds(units) & shiftBy[k]);
         }
-        if (Voiced == VoicedStep::Split && CharMap::Second(anyEntry) != 0) {
-            size_t lane = 0;
-            while (CharMap::Second(map.Entry(in[lane])) == 0) ++lane;
-            return lane;
-        }
-        return limit;
+        return units;
+    }
+
+    bool NeedsMap(Lanes units) const {
+        if (tableCount == 0) return false;
+        Lanes needsMap = table[0].Holds(units);
+        for (size_t k = 1; k < tableCount; ++k) needsMap = needsMap | table[k].Holds(units);
+        return AnyLane(needsMap);
+    }
+
+    // Whether a sound mark in the block or just behind it may join a letter of the block.
+    bool MayJoin(Lanes units, char16_t behind) const {
+        return AnyLane(soundMarks.Holds(units)) || IsSoundMark(behind);
     }
 };
 
@@ -223,10 +202,8 @@ std::u16string MapUnits(std::u16string_view s, const CharMap& map) {
 
 }  // namespace
 
-// A conversion prepared for speed. Most of a text is characters that a conversion leaves alone or
-// moves by a fixed distance (ASCII to full width, katakana to hiragana), which a block step does
-// by a few shifts at once; the few others go through the map. Blocks where the voiced step may
-// act go unit by unit. With the voiced step Split, the map gives voiced letters a second unit.
+// A conversion prepared for speed: the map of every unit, what the voiced step needs, and what the
+// block step tests. With the voiced step Split, the map gives voiced letters a second unit.
 struct Plan {
     VoicedStep voiced = VoicedStep::None;
     CharMap map;
@@ -259,17 +236,88 @@ Plan MakePlan(VoicedStep voiced, const CharMap& map) {
     for (size_t i = 0; i < runs.size(); ++i) {
         if (i < ShiftCount) {
             plan.block.shiftRange[i] = LaneRange(runs[i].range);
-            for (size_t lane = 0; lane < BlockSize; ++lane)
-                plan.block.shiftBy[i][lane] = runs[i].shift;
+            plan.block.shiftBy[i] = EveryLane(runs[i].shift);
             continue;
         }
         for (char16_t k = 0; k < runs[i].range.size; ++k) {
             tableUnits.push_back(static_cast<char16_t>(runs[i].range.lo + k));
         }
     }
-    std::array<Range, TableRangeCount> tableRanges = Cover(std::move(tableUnits));
-    for (size_t k = 0; k < TableRangeCount; ++k) plan.block.table[k] = LaneRange(tableRanges[k]);
+    for (Range range : Cover(std::move(tableUnits))) {
+        if (range.size != 0) plan.block.table[plan.block.tableCount++] = LaneRange(range);
+    }
+    std::vector<char16_t> touched;
+    for (uint32_t unit = 0; unit <= 0xFFFF; ++unit) {
+        char16_t c = static_cast<char16_t>(unit);
+        uint32_t entry = plan.map.Entry(c);
+        if (CharMap::First(c, entry) != c || CharMap::Second(entry) != 0) touched.push_back(c);
+    }
+    if (voiced == VoicedStep::Join) touched.insert(touched.end(), {VoicedMark, SemiVoicedMark});
+    std::array<Range, TableRangeCount> touchedRanges = Cover(std::move(touched));
+    for (size_t k = 0; k < TableRangeCount; ++k) {
+        plan.block.touched[k] = LaneRange(touchedRanges[k]);
+    }
     return plan;
+}
+
+// How far a step went in the input and in the output.
+struct Step {
+    size_t in, out;
+};
+
+// A block with lanes that the shifts do not convert, unit by unit through the map. Going through
+// the map for every lane costs less than branching on the lanes that need it, which are too
+// unpredictable; so does writing a unit that the next lane may write over.
+Step MapBlock(const char16_t* in, char16_t* out, const CharMap& map) {
+    for (size_t lane = 0; lane < BlockSize; ++lane) out[lane] = map(in[lane]);
+    return {BlockSize, BlockSize};
+}
+
+// Every lane through the map; a voiced letter writes a second unit.
+Step SplitBlock(const char16_t* in, char16_t* out, const CharMap& map) {
+    uint32_t seconds = 0;
+    for (size_t lane = 0; lane < BlockSize; ++lane) {
+        uint32_t entry = map.Entry(in[lane]);
+        out[lane] = CharMap::First(in[lane], entry);
+        seconds |= entry;
+    }
+    if (CharMap::Second(seconds) == 0) return {BlockSize, BlockSize};
+    char16_t* o = out;
+    for (size_t lane = 0; lane < BlockSize; ++lane) {
+        uint32_t entry = map.Entry(in[lane]);
+        *o++ = CharMap::First(in[lane], entry);
+        if (CharMap::Second(entry) != 0) *o++ = CharMap::Second(entry);
+    }
+    return {BlockSize, static_cast<size_t>(o - out)};
+}
+
+// A letter joins the sound mark behind it where the pair has a full-width voiced letter; the mark
+// it took writes nothing. Reads one unit past the block, which a mark there may join too.
+Step JoinBlock(const char16_t* in, char16_t* out, const Plan& plan) {
+    char16_t* o = out;
+    bool taken = false;  // the unit is the mark that the one before it took
+    for (size_t lane = 0; lane < BlockSize; ++lane) {
+        char16_t c = in[lane], next = in[lane + 1];
+        char16_t voiced = plan.withMark[next == SemiVoicedMark](c);
+        bool joins = IsSoundMark(next) && voiced != c;
+        *o = plan.map(joins ? voiced : c);
+        o += taken ? 0 : 1;
+        taken = joins;
+    }
+    return {BlockSize + (taken ? 1 : 0), static_cast<size_t>(o - out)};
+}
+
+// Converts the block at `in`, which for Join has one more unit behind it.
+template <VoicedStep Voiced>
+Step ConvertBlock(const char16_t* in, char16_t* out, const BlockStep& block, const Plan& plan) {
+    const Lanes units = LoadLanes(in);
+    if (Voiced == VoicedStep::Join && block.MayJoin(units, in[BlockSize])) {
+        return JoinBlock(in, out, plan);
+    }
+    StoreLanes(out, block.Shifted(units));
+    if (!block.NeedsMap(units)) return {BlockSize, BlockSize};
+    if (Voiced == VoicedStep::Split) return SplitBlock(in, out, plan.map);
+    return MapBlock(in, out, plan.map);
 }
 
 // Converts the unit at `i`, with the voiced step, and returns where the next one starts.
@@ -277,11 +325,9 @@ template <VoicedStep Voiced>
 size_t ConvertOne(std::u16string_view s, size_t i, char16_t*& out, const Plan& plan) {
     char16_t c = s[i++];
     if constexpr (Voiced == VoicedStep::Split) {
-        // Writes both units and keeps the second only where there is one, without a branch.
         uint32_t entry = plan.map.Entry(c);
-        out[0] = CharMap::First(c, entry);
-        out[1] = CharMap::Second(entry);
-        out += CharMap::Second(entry) != 0 ? 2 : 1;
+        *out++ = CharMap::First(c, entry);
+        if (CharMap::Second(entry) != 0) *out++ = CharMap::Second(entry);
         return i;
     }
     if (Voiced == VoicedStep::Join && i < s.size() && IsSoundMark(s[i])) {
@@ -295,40 +341,68 @@ size_t ConvertOne(std::u16string_view s, size_t i, char16_t*& out, const Plan& p
     return i;
 }
 
+// Collects the output in a buffer that stays in the first-level cache and appends it to the text
+// a chunk at a time: a text made at its full length at once would be zero-filled for nothing.
+template <size_t MaxStepOutput>
+class ChunkedOutput {
+  public:
+    explicit ChunkedOutput(size_t expectedSize) { text_.reserve(expectedSize); }
+
+    // Where the next step writes; room for MaxStepOutput units.
+    char16_t* At() {
+        if (at_ > units_ + ChunkSize) Flush();
+        return at_;
+    }
+    void Advance(size_t count) { at_ += count; }
+    void MovedTo(char16_t* at) { at_ = at; }
+
+    std::u16string Text() && {
+        Flush();
+        return std::move(text_);
+    }
+
+  private:
+    static constexpr size_t ChunkSize = 1024;
+
+    void Flush() {
+        text_.append(units_, at_);
+        at_ = units_;
+    }
+
+    std::u16string text_;
+    char16_t units_[ChunkSize + MaxStepOutput];
+    char16_t* at_ = units_;
+};
+
 template <VoicedStep Voiced>
 std::u16string ConvertWith(std::u16string_view s, const Plan& plan) {
-    // Split can double the text, but seldom does: the output starts a little longer than the
-    // input and grows when it must, so that most of it is not zero-filled for nothing.
-    constexpr size_t MaxBlockOutput = Voiced == VoicedStep::Split ? 2 * BlockSize : BlockSize;
-    std::u16string out(s.size() + (Voiced == VoicedStep::Split ? s.size() / 8 + MaxBlockOutput : 0),
-                       u'\0');
-    char16_t* o = out.data();
+    ChunkedOutput<2 * BlockSize> out(s.size());
     const BlockStep block = plan.block;  // a local copy, which the output cannot alias
+    // Join looks one unit past each block.
+    const size_t lookAhead = Voiced == VoicedStep::Join ? 1 : 0;
     size_t i = 0;
-    while (i < s.size()) {
-        if (Voiced == VoicedStep::Split &&
-            static_cast<size_t>(out.data() + out.size() - o) < MaxBlockOutput) {
-            size_t written = static_cast<size_t>(o - out.data());
-            out.resize(out.size() + s.size() - i + MaxBlockOutput);
-            o = out.data() + written;
-        }
-        if (s.size() - i >= BlockSize) {
-            size_t done = block.Apply<Voiced>(s.data() + i, o, plan.map);
-            // A mark just behind the block may join its last letter.
-            if (Voiced == VoicedStep::Join && s.size() - i > BlockSize &&
-                IsSoundMark(s[i + BlockSize])) {
-                done = std::min(done, BlockSize - 1);
+    while (s.size() - i >= BlockSize + lookAhead) {
+        char16_t* o = out.At();
+        if (block.tableCount != 0 && s.size() - i >= 2 * BlockSize + lookAhead) {
+            const Lanes a = LoadLanes(s.data() + i), b = LoadLanes(s.data() + i + BlockSize);
+            if (!block.Touches(a, b)) {
+                StoreLanes(o, a);
+                StoreLanes(o + BlockSize, b);
+                i += 2 * BlockSize;
+                out.Advance(2 * BlockSize);
+                continue;
             }
-            i += done;
-            o += done;
-            if (done == BlockSize) continue;
         }
-        // The unit where the voiced step may act, or one of the last few, and then a new block
-        // right behind it.
-        i = ConvertOne<Voiced>(s, i, o, plan);
+        Step step = ConvertBlock<Voiced>(s.data() + i, o, block, plan);
+        i += step.in;
+        out.Advance(step.out);
     }
-    out.resize(static_cast<size_t>(o - out.data()));
-    return out;
+    while (i < s.size()) {
+        char16_t* o = out.At();
+        i = ConvertOne<Voiced>(s, i, o, plan);
+        out.MovedTo(o);
+    }
+    return std::move(out).Text();
 }
 
 std::u16string Convert(std::u16string_view s, const Plan& plan) {

@@ -60,8 +60,8 @@ constexpr std::array<std::u16string_view, 2> DigitPiece(size_t place, size_t dig
 }
 
 // What two digits write at the lower two places of a group (tens and ones) or at the upper two
-// (thousands and hundreds): at most four characters, kept at the end of `units`, so that writing
-// one takes no branch.
+// (thousands and hundreds): at most four characters, at the start of `units`, so that writing one
+// takes no branch.
 struct PairPiece {
     char16_t units[4] = {};
     uint8_t size = 0;
@@ -77,7 +77,7 @@ constexpr std::array<std::array<PairPiece, 100>, 2> PairPieces = [] {
             if (size > 4) throw "a pair of digits writes more than four characters";
             PairPiece& piece = pieces[upper][digits];
             piece.size = static_cast<uint8_t>(size);
-            char16_t* at = piece.units + 4 - size;
+            char16_t* at = piece.units;
             for (std::u16string_view part : {high, highUnit, low, lowUnit}) {
                 at = std::copy(part.begin(), part.end(), at);
             }
@@ -92,32 +92,47 @@ constexpr std::array<PairPiece, 3> GroupPieces = [] {
     for (size_t group = 0; group < pieces.size(); ++group) {
         std::u16string_view unit = KanjiGroupUnits[group];
         pieces[group].size = static_cast<uint8_t>(unit.size());
-        std::copy(unit.begin(), unit.end(), pieces[group].units + 4 - unit.size());
+        std::copy(unit.begin(), unit.end(), pieces[group].units);
     }
     return pieces;
 }();
 
-// A numeral built on the stack from its end, as numerals are read off the digits, so that making
-// one costs at most the one allocation of its result. A 32-bit value needs at most a sign and two
-// characters per digit, which leaves room in front for the four units a piece always writes.
-class NumeralText {
+// A kanji-digit numeral built on the stack from its end, as the digits are read off, so that
+// making one costs at most the one allocation of its result.
+class DigitNumeral {
   public:
     void PutFront(char16_t c) { units_[--start_] = c; }
     void PutFront(std::u16string_view piece) {
         for (size_t i = piece.size(); i-- > 0;) PutFront(piece[i]);
     }
-    // Writes all four units of the piece and keeps those it has, without a branch.
-    void PutFront(const PairPiece& piece) {
-        std::memcpy(units_ + start_ - 4, piece.units, sizeof piece.units);
-        start_ -= piece.size;
-    }
     std::u16string Text() const { return std::u16string(units_ + start_, units_ + Capacity); }
 
   private:
-    static constexpr size_t Capacity = 32;
+    static constexpr size_t Capacity = 11;  // a sign and ten digits
     char16_t units_[Capacity];
     size_t start_ = Capacity;
 };
+
+// The pieces of a positional numeral, highest first: for each group of four digits the upper
+// pair, the lower pair and the group unit.
+struct NumeralPieces {
+    std::array<const PairPiece*, 9> pieces;
+};
+
+NumeralPieces PiecesOf(uint32_t magnitude) {
+    // All three groups that a 32-bit value can have, whatever the value: a zero digit writes
+    // nothing, and stopping at the highest group would cost a mispredicted branch on most calls.
+    const uint32_t groups[3] = {magnitude / 100000000, magnitude / 10000 % 10000,
+                                magnitude % 10000};
+    NumeralPieces out;
+    for (size_t i = 0; i < 3; ++i) {
+        const uint32_t digits = groups[i];
+        out.pieces[3 * i] = &PairPieces[1][digits / 100];
+        out.pieces[3 * i + 1] = &PairPieces[0][digits % 100];
+        out.pieces[3 * i + 2] = &GroupPieces[digits != 0 ? 2 - i : 0];
+    }
+    return out;
+}
 
 constexpr char16_t FullWidthMinus = u'\uFF0D';
 
@@ -217,7 +232,7 @@ std::u16string IntToZenkakuStr(int32_t Value) {
 }
 
 std::u16string IntToKanjiDigitStr(int32_t Value) {
-    NumeralText out;
+    DigitNumeral out;
     uint32_t magnitude = MagnitudeOf(Value);
     do {
         out.PutFront(KanjiDigits[magnitude % 10]);
@@ -228,18 +243,24 @@ std::u16string IntToKanjiDigitStr(int32_t Value) {
 }
 
 std::u16string IntToKanjiNumStr(int32_t Value) {
-    NumeralText out;
-    uint32_t rest = MagnitudeOf(Value);
-    // Group by group of four digits; a zero digit writes nothing, so the missing digits in front
-    // of the highest group need no care.
-    for (size_t group = 0; rest != 0; ++group, rest /= 10000) {
-        uint32_t digits = rest % 10000;
-        if (digits != 0) out.PutFront(GroupPieces[group]);
-        out.PutFront(PairPieces[0][digits % 100]);
-        out.PutFront(PairPieces[1][digits / 100]);
+    const NumeralPieces numeral = PiecesOf(MagnitudeOf(Value));
+    // Every piece writes all four units it may have and keeps those it has, so the buffer has
+    // room for four more than the longest numeral (the last pieces may be empty).
+    constexpr size_t Longest = 20, ShortStringCapacity = 7;
+    char16_t units[Longest + 4] = {FullWidthMinus};
+    char16_t* at = units + (Value < 0 ? 1 : 0);
+    for (const PairPiece* piece : numeral.pieces) {
+        std::memcpy(at, piece->units, sizeof piece->units);
+        at += piece->size;
     }
-    if (Value < 0) out.PutFront(FullWidthMinus);
-    return out.Text();
+    // Copies of a fixed length, which compile to a few moves: a short numeral fills the string's
+    // own buffer, a long one the allocation it needs anyway.
+    const size_t size = static_cast<size_t>(at - units);
+    const size_t copied = size <= ShortStringCapacity ? ShortStringCapacity : Longest;
+    std::u16string out(copied, u'\0');
+    std::memcpy(out.data(), units, copied * sizeof(char16_t));
+    out.resize(size);
+    return out;
 }
 
 }  // namespace Unit_Str

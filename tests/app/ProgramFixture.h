@@ -11,12 +11,10 @@
 
 namespace TestSupport {
 
-// `environment` made the program's: its home at `home`, error dialogs left out unless wanted,
-// and AddressSanitizer told what to overlook in the system's libraries.
-inline QProcessEnvironment ProgramEnvironment(QProcessEnvironment environment, const TempDir& home,
-                                              bool dialogs) {
-    environment.insert("XDG_CONFIG_HOME", QString::fromStdString(home.Path()));
-    if (!dialogs) environment.insert("MOJITALLY_NO_ERROR_DIALOG", "1");
+// `environment`, this process's unless given, with the sanitizer suppressions the real program
+// needs.
+inline QProcessEnvironment ProgramEnvironment(
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment()) {
     if (environment.contains("ASAN_OPTIONS")) {
         environment.insert("ASAN_OPTIONS", environment.value("ASAN_OPTIONS") +
                                                ":suppressions=" MOJITALLY_ASAN_SUPPRESSIONS);
@@ -29,7 +27,11 @@ class ProgramRun : public testing::Test {
   protected:
     void StartIn(const QProcessEnvironment& environment, const QStringList& arguments,
                  bool dialogs = true) {
-        program.setProcessEnvironment(ProgramEnvironment(environment, home, dialogs));
+        QProcessEnvironment all = ProgramEnvironment(environment);
+        all.insert("XDG_CONFIG_HOME", QString::fromStdString(home.Path()));
+        if (!dialogs) all.insert("MOJITALLY_NO_ERROR_DIALOG", "1");
+        all.insert(extraEnvironment);
+        program.setProcessEnvironment(all);
         program.start(MOJITALLY_PROGRAM, arguments);
         ASSERT_TRUE(program.waitForStarted());
     }
@@ -46,6 +48,8 @@ class ProgramRun : public testing::Test {
     ~ProgramRun() override { StopProgram(); }
 
     TempDir home;
+    // Set before Start, for the program only.
+    QProcessEnvironment extraEnvironment;
     QProcess program;
 };
 

@@ -24,7 +24,9 @@ class ShowWindowScript : public testing::Test {
     }
 
     void Start(const QProcessEnvironment& environment, const QString& program) {
-        script.setProcessEnvironment(TestSupport::ProgramEnvironment(environment, home, false));
+        QProcessEnvironment all = TestSupport::ProgramEnvironment(environment);
+        all.insert("XDG_CONFIG_HOME", QString::fromStdString(home.Path()));
+        script.setProcessEnvironment(all);
         script.start("bash", {MOJITALLY_SOURCE_DIR "/scripts/show-window.sh", program, "12345",
                               QString::fromStdString(home / "screenshot.png")});
         ASSERT_TRUE(script.waitForStarted());

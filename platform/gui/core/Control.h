@@ -49,6 +49,8 @@ class Control {
     virtual void Paint(Canvas& canvas);
     // The form has been shown.
     virtual void Shown() {}
+    // The window has become visible on the screen, or has been minimised or wholly covered.
+    virtual void OnScreenChanged(bool /*onScreen*/) {}
 
     // Handlers receive the control's own coordinates.
     PointF Position;

@@ -60,6 +60,10 @@ void Form::Show() {
     for (const auto& control : controls_) control->Shown();
 }
 
+void Form::SetOnScreen(bool onScreen) {
+    for (const auto& control : controls_) control->OnScreenChanged(onScreen);
+}
+
 void Form::StartDrag() {
     if (services_->StartSystemMove()) return;
     const PointF origin = services_->WindowPosition();

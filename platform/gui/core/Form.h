@@ -33,6 +33,9 @@ class Form {
 
     // Shows the window, centred on its screen the first time when the layout asks for it.
     void Show();
+    // From the host: whether any of the window can be seen. A form counts as on the screen until
+    // its host says otherwise; controls do no work for a window nobody can see.
+    void SetOnScreen(bool onScreen);
     // See FormServices.
     void Close() { services_->Close(); }
     void Invalidate() { services_->Invalidate(); }

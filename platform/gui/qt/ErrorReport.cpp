@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "platform/gui/core/ErrorDialog.h"
+
 namespace Gui {
 namespace {
 
@@ -22,8 +24,9 @@ void ReportError(const std::exception& error) {
     std::fprintf(stderr, "mojitally: %s\n", error.what());
     std::fflush(stderr);
     if (DialogWanted()) {
-        QMessageBox::critical(nullptr, QApplication::applicationName(),
-                              QString::fromLocal8Bit(error.what()));
+        const ErrorDialogText text = ErrorDialogFor(error, Platform::UserLanguage());
+        QMessageBox::critical(nullptr, QString::fromStdU16String(text.Title),
+                              QString::fromStdU16String(text.Message));
     }
 }
 

@@ -11,6 +11,7 @@
 #include "platform/gui/core/Form.h"
 #include "platform/gui/core/Placement.h"
 #include "platform/gui/qt/ErrorReport.h"
+#include "platform/gui/qt/FontCoverage.h"
 #include "platform/gui/qt/QtAccessible.h"
 #include "platform/gui/qt/QtCanvas.h"
 #include "platform/gui/qt/QtFrameDecoder.h"
@@ -82,8 +83,31 @@ void QtFormHost::CentreOnScreen() {
     move(place.X, place.Y);
 }
 
+// Nothing of the window can be seen while it is unmapped or minimised (the window's expose
+// events say so) or while other windows cover it whole (the X server says so).
 void QtFormHost::Show() {
+    WarnOfUncoveredCharacters(form_);
     show();
+    QWindow* window = windowHandle();
+    if (!window || visibility_) return;
+    window->installEventFilter(this);
+    visibility_ = std::make_unique<X11Visibility>(*window, [this](bool covered) {
+        covered_ = covered;
+        UpdateOnScreen();
+    });
+}
+
+bool QtFormHost::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Expose && watched == windowHandle()) {
+        exposed_ = windowHandle()->isExposed();
+        UpdateOnScreen();
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void QtFormHost::UpdateOnScreen() {
+    const bool onScreen = exposed_ && !covered_;
+    if (onScreen != onScreen_) form_.SetOnScreen(onScreen_ = onScreen);
 }
 
 std::unique_ptr<Timer> QtFormHost::CreateTimer() {

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <QWidget>
+#include <memory>
 
 #include "platform/gui/core/FormHost.h"
 #include "platform/gui/core/FormLayout.h"
+#include "platform/gui/qt/X11Visibility.h"
 
 namespace Gui {
 
@@ -32,6 +34,7 @@ class QtFormHost : public QWidget, public FormHost {
     Form& HostedForm() const { return form_; }
 
   protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
@@ -40,7 +43,14 @@ class QtFormHost : public QWidget, public FormHost {
     void leaveEvent(QEvent* event) override;
 
   private:
+    // Tells the form whether any of the window can be seen, when that changes.
+    void UpdateOnScreen();
+
     Form& form_;
+    std::unique_ptr<X11Visibility> visibility_;
+    bool exposed_ = true;
+    bool covered_ = false;
+    bool onScreen_ = true;
 };
 
 }  // namespace Gui

@@ -102,6 +102,79 @@ TEST_F(Animation, AFileThatCannotBeDecodedShowsNothingAndSetsNoTimer) {
     EXPECT_TRUE(canvas.Calls.empty());
 }
 
+// Four frames of 100 ms, shown at 1000: frame 1 falls due at 1100, frame 0 again at 1400.
+TEST_F(Animation, RestsOffScreenAndGoesOnAtTheFrameDueWhenBack) {
+    const struct {
+        const char* name;
+        std::vector<int> steps;  // on the screen; then off it for `away`
+        int away;
+        std::string log;
+        std::string repaints;
+        int nextDelay;
+    } rows[] = {
+        {"back before the next frame: nothing read", {}, 30, "read 0;", "", 70},
+        {"three frames later: each one read, one repaint",
+         {},
+         350,
+         "read 0;read 1;read 2;read 3;",
+         "(100, 53, 140, 87);",
+         50},
+        {"two loops and a frame later, past the loop's end: read again from the first",
+         {100, 100},
+         1050,
+         "read 0;read 1;read 2;rewind;read 0;",
+         "(100, 53, 140, 87);",
+         50},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        Open(TestSupport::GifWithDelays({10, 10, 10, 10}), {100, 100, 100, 100});
+        image->Shown();
+        for (int step : row.steps) clock->Advance(step);
+        image->OnScreenChanged(false);
+        repaints.clear();
+        const std::string before = decoder->Log;
+        clock->Advance(row.away);
+        EXPECT_EQ(decoder->Log, before) << "read while off the screen";
+        EXPECT_FALSE(clock->Pending() && row.away >= 100) << "a timer set while off the screen";
+        image->OnScreenChanged(true);
+        EXPECT_EQ(decoder->Log, row.log);
+        EXPECT_EQ(repaints, row.repaints);
+        EXPECT_EQ(clock->Delays.back(), row.nextDelay);
+    }
+}
+
+TEST_F(Animation, OffScreenDecodesNothing) {
+    Open(TestSupport::GifWithDelays({10, 10}), {100, 100});
+    image->Shown();
+    image->OnScreenChanged(false);
+    for (int step = 0; step < 20; ++step) clock->Advance(100);
+    EXPECT_EQ(decoder->Log, "read 0;");
+    EXPECT_EQ(repaints, "(100, 53, 140, 87);");
+    EXPECT_FALSE(clock->Pending());
+}
+
+// Without the file's frame list the frame after the one shown comes at once, at the usual pace.
+TEST_F(Animation, WithoutAFrameListGoesOnFromWhereItRested) {
+    Open("", {100, 100, 100});
+    image->Shown();
+    image->OnScreenChanged(false);
+    clock->Advance(1000);
+    image->OnScreenChanged(true);
+    EXPECT_EQ(decoder->Log, "read 0;read 1;");
+    EXPECT_EQ(clock->Delays.back(), 100);
+}
+
+TEST_F(Animation, AFirstFrameIsReadForAWindowNotYetOnTheScreen) {
+    Open(TestSupport::GifWithDelays({10, 10}), {100, 100});
+    image->OnScreenChanged(false);
+    image->Shown();
+    EXPECT_EQ(decoder->Log, "read 0;");
+    image->OnScreenChanged(true);
+    clock->Advance(100);
+    EXPECT_EQ(decoder->Log, "read 0;read 1;");
+}
+
 TEST_F(Animation, ShowingAgainDoesNotRestartIt) {
     Open("", {100, 100});
     image->Shown();

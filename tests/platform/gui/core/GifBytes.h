@@ -24,4 +24,14 @@ inline std::string TwoFrameGif(int firstControl = 0x09) {
            Bytes({0x3B});
 }
 
+// A 10 x 8 GIF of whole frames that stay the given hundredths of a second.
+inline std::string GifWithDelays(std::initializer_list<int> hundredths) {
+    std::string gif = "GIF89a" + Bytes({10, 0, 8, 0, 0x80, 0, 0}) + Bytes({0, 0, 0, 255, 255, 255});
+    for (int delay : hundredths) {
+        gif += Bytes({0x21, 0xF9, 4, 0x04, delay & 0xFF, delay >> 8, 0, 0}) +
+               Bytes({0x2C, 0, 0, 0, 0, 10, 0, 8, 0, 0x00, 2, 2, 0xAA, 0xBB, 0});
+    }
+    return gif + Bytes({0x3B});
+}
+
 }  // namespace TestSupport

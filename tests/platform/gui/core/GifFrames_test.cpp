@@ -19,6 +19,14 @@ TEST(GifFrames, ListsEachFramesRectangleAndDisposal) {
                                      {3, 2, 4, 5, GifDisposal::Keep, 40}}));
 }
 
+TEST(GifFrames, DelaysAreHundredthsOfASecondInTwoBytes) {
+    std::vector<int> delays;
+    for (const GifFrame& frame : ScanGifFrames(TestSupport::GifWithDelays({0, 1, 688, 65535}))) {
+        delays.push_back(frame.Delay);
+    }
+    EXPECT_EQ(delays, (std::vector<int>{0, 10, 6880, 655350}));
+}
+
 // The disposal method sits in bits 2 to 4 of the graphic control's packed field; the other bits
 // (user input, transparency) must not leak into it, and reserved methods clear nothing.
 TEST(GifFrames, DisposalComesFromItsOwnBitsOnly) {

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <exception>
+#include <string>
+
+#include "platform/os/UserLanguage.h"
+
+namespace Gui {
+
+struct ErrorDialogText {
+    std::u16string Title;
+    std::u16string Message;
+};
+
+// What the error dialog of every host says about `error` in `language`: the program's name as
+// its title, and a failed file operation in that language with the system's reason. Any other
+// error is a fault of the program rather than of the user's files, and keeps its own words.
+ErrorDialogText ErrorDialogFor(const std::exception& error, Platform::Language language);
+
+}  // namespace Gui
