@@ -10,6 +10,7 @@
 #include "platform/gui/qt/ApplicationStart.h"
 #include "platform/gui/qt/ErrorReport.h"
 #include "platform/gui/qt/FontSubstitutes.h"
+#include "platform/gui/qt/QtFormHost.h"
 #include "platform/os/OsServices.h"
 
 namespace {
@@ -26,12 +27,18 @@ int RunWindow() {
     Form_MojitallyMain::TFormMojitallyMain form;
     FormMojitallyMain = &form;
     form.Show();
+    // The icon goes to the window manager only: decoding its seven sizes can follow the first
+    // frame.
+    dynamic_cast<Gui::QtFormHost&>(form.Host()).AfterFirstPaint([] {
+        QApplication::setWindowIcon(Assets::ProgramIcon());
+    });
     const int status = QApplication::exec();
     FormMojitallyMain = nullptr;
     return status;
 }
 
 int Run(char* program) {
+    auto fontConfiguration = Gui::LoadFontConfigurationAhead();
     Modules::Running modules(ProgramModules());
     // The command line is the program's own: Qt would take options such as "-platform" from it.
     int qtArgc = 1;
@@ -41,8 +48,8 @@ int Run(char* program) {
     // Errors that stop start-up are reported while the application can still show them.
     try {
         Assets::Register();
+        fontConfiguration.wait();
         Gui::InstallFontSubstitutes(Assets::IconFont());
-        QApplication::setWindowIcon(Assets::ProgramIcon());
         return RunWindow();
     } catch (const std::exception& error) {
         Gui::ReportError(error);

@@ -110,6 +110,17 @@ void KanjiNum(benchmark::State& state) {
     }
 }
 
+// The floor under any numeral function that returns a std::u16string: making strings of the same
+// lengths, which allocates for those longer than the short-string buffer.
+void NumeralStrings(benchmark::State& state) {
+    std::vector<size_t> sizes;
+    for (int32_t v : Values()) sizes.push_back(Unit_Str::IntToKanjiNumStr(v).size());
+    const std::u16string longest(32, u'万');
+    for (auto _ : state) {
+        for (size_t size : sizes) benchmark::DoNotOptimize(std::u16string(longest.data(), size));
+    }
+}
+
 void IcuSpellout(benchmark::State& state) {
     UErrorCode status = U_ZERO_ERROR;
     icu::RuleBasedNumberFormat format(icu::URBNF_SPELLOUT, icu::Locale("ja"), status);
@@ -198,8 +209,11 @@ void PrintSummary(const SummaryReporter& reporter) {
                     row.icuId);
     }
     double ours = reporter.Time("IntToKanjiNumStr"), icu = reporter.Time("ICU/spellout-ja");
-    std::printf("kanji numerals: ICU / ours %.1fx (at least 30), %.1f us for %zu values\n",
-                icu / ours, ours, Values().size());
+    double floor = reporter.Time("NumeralStrings");
+    std::printf(
+        "kanji numerals: ICU / ours %.1fx (at least 30), %.1f us for %zu values; "
+        "strings of the same lengths alone: %.1f us, ICU / that %.1fx\n",
+        icu / ours, ours, Values().size(), floor, icu / floor);
 }
 
 }  // namespace
@@ -220,6 +234,7 @@ int main(int argc, char** argv) {
     }
     benchmarks.push_back(benchmark::RegisterBenchmark("IntToKanjiNumStr", KanjiNum));
     benchmarks.push_back(benchmark::RegisterBenchmark("ICU/spellout-ja", IcuSpellout));
+    benchmarks.push_back(benchmark::RegisterBenchmark("NumeralStrings", NumeralStrings));
     for (benchmark::internal::Benchmark* b : benchmarks) {
         b->Unit(benchmark::kMicrosecond)->Repetitions(5);
     }

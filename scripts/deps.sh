@@ -10,13 +10,18 @@ test=(googletest libgtest-dev libgmock-dev libbenchmark-dev libicu-dev openbox c
   wine64 locales weston xwayland qt6-wayland dbus at-spi2-core python3-pyatspi)
 package=(dpkg-dev file lintian appstream man-db)
 bench=(yad libxdamage-dev dbus-daemon)
+# The ARM stage (scripts/test-aarch64.sh): the cross compiler, the emulator and the target's own
+# libraries, which Debian installs beside the host's once arm64 is a foreign architecture.
+aarch64=(g++-aarch64-linux-gnu qemu-user libx11-dev:arm64 libxrandr-dev:arm64 libssl-dev:arm64
+  libicu-dev:arm64)
 
 case "${1:-}" in
   build) wanted=("${build[@]}") ;;
   run) wanted=("${build[@]}" "${run[@]}") ;;
   package) wanted=("${build[@]}" "${run[@]}" "${package[@]}") ;;
   bench) wanted=("${build[@]}" "${run[@]}" "${bench[@]}") ;;
-  test) wanted=("${build[@]}" "${run[@]}" "${test[@]}" "${package[@]}" "${bench[@]}") ;;
+  test) wanted=("${build[@]}" "${run[@]}" "${test[@]}" "${package[@]}" "${bench[@]}"
+    "${aarch64[@]}") ;;
   *) echo "usage: $0 build|run|package|bench|test" >&2; exit 2 ;;
 esac
 
@@ -29,5 +34,8 @@ done
 sudo=""
 [ "$(id -u)" -eq 0 ] || sudo="sudo"
 echo "Installing: ${missing[*]}"
+if [[ " ${missing[*]}" == *:arm64* ]] && ! dpkg --print-foreign-architectures | grep -qx arm64; then
+  $sudo dpkg --add-architecture arm64
+fi
 $sudo apt-get update -qq
 DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"

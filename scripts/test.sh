@@ -20,3 +20,6 @@ scripts/fuzz.sh 10
 
 # The library and its tests once more, built for Windows and run under Wine.
 scripts/test-windows.sh
+
+# The library and its tests once more, built for 64-bit ARM Linux and run under qemu-user.
+scripts/test-aarch64.sh

@@ -30,8 +30,11 @@ TEST_F(Program, ShowsItsCentredWindowPlaysAndClosesOnTheButton) {
     // Flags 2 (decorations given), decorations 0 (none).
     EXPECT_TRUE(x.Run("xprop", {"-id", QString::number(window), "_MOTIF_WM_HINTS"})
                     .contains("= 0x2, 0x1, 0x0,"));
-    EXPECT_TRUE(x.Run("xprop", {"-id", QString::number(window), "_NET_WM_ICON"})
-                    .contains("Icon (16 x 16)"));
+    // The icon follows the first frame.
+    EXPECT_TRUE(TestSupport::Eventually([&] {
+        return x.Run("xprop", {"-id", QString::number(window), "_NET_WM_ICON"})
+            .contains("Icon (16 x 16)");
+    }));
 
     QThread::msleep(300);
     const QImage first = x.Screenshot(window);

@@ -1,7 +1,10 @@
 #include "platform/gui/qt/FontSubstitutes.h"
 
+#include <fontconfig/fontconfig.h>
+
 #include <QFont>
 #include <QFontDatabase>
+#include <QHash>
 #include <QStringList>
 #include <stdexcept>
 
@@ -22,6 +25,27 @@ void InstallFontSubstitutes(const QByteArray& iconFont) {
     const QStringList families = QFontDatabase::applicationFontFamilies(id);
     if (families.isEmpty()) throw std::runtime_error("The icon font could not be loaded");
     for (const QString& name : IconFonts) QFont::insertSubstitution(name, families.first());
+}
+
+std::future<void> LoadFontConfigurationAhead() {
+    return std::async(std::launch::async, [] { FcInit(); });
+}
+
+// Fonts are installed before the first paint and stay, so each answer is kept.
+QString InstalledFamily(const QString& family) {
+    static QHash<QString, QString> installed;
+    if (const auto known = installed.constFind(family); known != installed.constEnd()) {
+        return *known;
+    }
+    QString found = family;
+    for (const QString& name : QStringList{family} + QFont::substitutes(family)) {
+        if (QFontDatabase::hasFamily(name)) {
+            found = name;
+            break;
+        }
+    }
+    installed.insert(family, found);
+    return found;
 }
 
 }  // namespace Gui

@@ -6,6 +6,8 @@
 #include <QPainter>
 #include <cmath>
 
+#include "platform/gui/qt/FontSubstitutes.h"
+
 namespace Gui {
 namespace {
 
@@ -44,7 +46,7 @@ int VerticalFlag(TextAlign align) {
 }  // namespace
 
 QFont QtCanvas::FontFor(const QString& family, float size, const QPainter& painter) {
-    QFont font(family);
+    QFont font(InstalledFamily(family));
     font.setWeight(QFont::Normal);
     // Sizes are em heights in logical pixels; a pixel size keeps whole sizes exact, and
     // fractional ones go through points at the device's logical resolution.

@@ -6,7 +6,9 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScreen>
+#include <QTimer>
 #include <QWindow>
+#include <utility>
 
 #include "platform/gui/core/Form.h"
 #include "platform/gui/core/Placement.h"
@@ -134,6 +136,21 @@ void QtFormHost::paintEvent(QPaintEvent* event) {
         form_.PaintAll(canvas, rect);
     } catch (const std::exception& error) {
         form_.ReportError(error);
+    }
+    // Qt puts the painted part on the screen after this returns, before the next pass of the
+    // message loop.
+    if (!std::exchange(painted_, true)) {
+        QTimer::singleShot(0, this, [this] {
+            for (const auto& work : std::exchange(afterFirstPaint_, {})) work();
+        });
+    }
+}
+
+void QtFormHost::AfterFirstPaint(std::function<void()> work) {
+    if (painted_ && afterFirstPaint_.empty()) {
+        work();
+    } else {
+        afterFirstPaint_.push_back(std::move(work));
     }
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QWidget>
+#include <functional>
 #include <memory>
+#include <vector>
 
 #include "platform/gui/core/FormHost.h"
 #include "platform/gui/core/FormLayout.h"
@@ -32,6 +34,9 @@ class QtFormHost : public QWidget, public FormHost {
     void ReportError(const std::exception& error) override;
 
     Form& HostedForm() const { return form_; }
+    // Runs `work` once the window's first paint is on the screen: for what the first frame need
+    // not wait for.
+    void AfterFirstPaint(std::function<void()> work);
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -48,6 +53,8 @@ class QtFormHost : public QWidget, public FormHost {
 
     Form& form_;
     std::unique_ptr<X11Visibility> visibility_;
+    std::vector<std::function<void()>> afterFirstPaint_;
+    bool painted_ = false;
     bool exposed_ = true;
     bool covered_ = false;
     bool onScreen_ = true;

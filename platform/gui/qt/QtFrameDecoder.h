@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QImageReader>
 #include <QString>
+#include <future>
 
 #include "platform/gui/core/FrameDecoder.h"
 
@@ -23,6 +24,14 @@ class QtFrameDecoder : public FrameDecoder {
     int FrameDelay() const override { return delay_; }
 
   private:
+    struct Decoded {
+        QImage Image;
+        int Delay = 0;
+    };
+
+    // Reads the next frame into `image` and its delay into `delay`; an empty image when it fails.
+    bool Read(QImage& image, int& delay);
+
     QString fileName_;
     QFile file_;
     std::string_view bytes_;
@@ -30,6 +39,8 @@ class QtFrameDecoder : public FrameDecoder {
     QSize size_;
     QImage frame_;
     int delay_ = 0;
+    // The first frame while it is being decoded; destroyed, so waited for, before the reader.
+    std::future<Decoded> first_;
 };
 
 }  // namespace Gui
