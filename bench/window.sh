@@ -97,7 +97,7 @@ running() {
     before=$(cpu_ticks "$pid")
     sleep "$covered_seconds"
     covered=$(($(cpu_ticks "$pid") - before))
-    kill "$cover"
+    kill "$cover" 2>/dev/null || true
     printf '%-10s CPU visible %5s%%   covered %5s%%   peak %4d MB   RSS every 10 s: %s MB\n' \
         "$label" "$(cpu_percent "$visible" "$seconds")" \
         "$(cpu_percent "$covered" "$covered_seconds")" "$(hwm_mb "$pid")" "${samples[*]}"

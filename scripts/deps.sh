@@ -6,6 +6,7 @@ set -euo pipefail
 build=(cmake ninja-build g++ pkg-config qt6-base-dev libx11-dev libxrandr-dev libfontconfig-dev)
 run=(xvfb xauth x11-utils xdotool imagemagick fonts-ipaexfont-gothic)
 test=(googletest libgtest-dev libgmock-dev libbenchmark-dev libicu-dev openbox clang libclang-rt-14-dev
+  clang-format clang-tidy
   x11-xserver-utils libssl-dev libgif-dev libpng-dev libfreetype-dev yad g++-mingw-w64-x86-64
   wine64 locales weston xwayland qt6-wayland dbus at-spi2-core python3-pyatspi)
 package=(dpkg-dev file lintian appstream man-db)

@@ -9,7 +9,7 @@ seconds="${1:-10}"
 shift || true
 
 build=build/fuzz
-cmake --preset fuzz >/dev/null
+cmake --preset fuzz -DMOJITALLY_WERROR="${MOJITALLY_WERROR:-OFF}" >/dev/null
 cmake --build --preset fuzz
 
 names=("$@")

@@ -6,7 +6,7 @@ cd "$(dirname "$0")/.."
 start=$SECONDS
 
 build=build/windows-cross
-cmake --preset windows-cross >/dev/null
+cmake --preset windows-cross -DMOJITALLY_WERROR="${MOJITALLY_WERROR:-OFF}" >/dev/null
 cmake --build --preset windows-cross
 built=$SECONDS
 

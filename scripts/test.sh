@@ -5,8 +5,11 @@ cd "$(dirname "$0")/.."
 
 scripts/deps.sh test
 
-cmake --preset asan >/dev/null
+# Warnings are errors in this build; the scripts below take MOJITALLY_WERROR=ON from the
+# environment too, once their builds are clean with it.
+cmake --preset asan -DMOJITALLY_WERROR=ON >/dev/null
 cmake --build --preset asan
+scripts/lint.sh build/asan
 
 # Tests that need a display get one; the window tests start their own X servers where they
 # need particular settings. The test preset makes any sanitizer report fail its test.

@@ -14,8 +14,8 @@ std::u16string_view SeparatorsOf(PathRules rules) {
 
 const bool& IsWindows11 = isWindows11;
 
-std::u16string IconFontNameFor(bool isWindows11) {
-    return isWindows11 ? u"Segoe Fluent Icons" : u"Segoe MDL2 Assets";
+std::u16string IconFontNameFor(bool windows11) {
+    return windows11 ? u"Segoe Fluent Icons" : u"Segoe MDL2 Assets";
 }
 
 void InitializeModule() {

@@ -12,7 +12,7 @@ void FinalizeModule();
 extern const bool& IsWindows11;
 
 // The icon font for a system that is or is not Windows 11.
-std::u16string IconFontNameFor(bool isWindows11);
+std::u16string IconFontNameFor(bool windows11);
 
 // How a path splits into folders and a file name.
 enum class PathRules {

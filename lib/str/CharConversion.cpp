@@ -165,7 +165,7 @@ std::array<Range, TableRangeCount> Cover(std::vector<char16_t> units) {
         if (!spans.empty() && unit <= spans.back().second + 1) {
             spans.back().second = unit;
         } else {
-            spans.push_back({unit, unit});
+            spans.emplace_back(unit, unit);
         }
     }
     while (spans.size() > TableRangeCount) {

@@ -19,7 +19,8 @@ constexpr char Base64Digits[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstu
 // Letters, digits and "!*+-/": what the Q encoding may leave as itself even inside a phrase.
 bool IsQLiteral(unsigned char byte) {
     return (byte >= 'A' && byte <= 'Z') || (byte >= 'a' && byte <= 'z') ||
-           (byte >= '0' && byte <= '9') || std::string_view("!*+-/").find(byte) != npos;
+           (byte >= '0' && byte <= '9') ||
+           std::string_view("!*+-/").find(static_cast<char>(byte)) != npos;
 }
 
 // A charset name is an RFC 2047 token: it must not end the word early or break the header.
@@ -27,19 +28,13 @@ void CheckCharsetName(const std::string& charset) {
     constexpr std::string_view especials = "()<>@,;:\\\"/[]?.=";
     bool valid = !charset.empty();
     for (unsigned char c : charset) {
-        valid = valid && c > ' ' && c < 0x7F && especials.find(c) == npos;
+        valid = valid && c > ' ' && c < 0x7F && especials.find(static_cast<char>(c)) == npos;
     }
     if (!valid) throw std::invalid_argument("Not a character set name: " + charset);
 }
 
 bool IsUtf8(const std::string& charset) {
     return strcasecmp(charset.c_str(), "UTF-8") == 0 || strcasecmp(charset.c_str(), "UTF8") == 0;
-}
-
-size_t CharacterLength(std::u16string_view text, size_t at) {
-    bool pair = at + 1 < text.size() && text[at] >= 0xD800 && text[at] <= 0xDBFF &&
-                text[at + 1] >= 0xDC00 && text[at + 1] <= 0xDFFF;
-    return pair ? 2 : 1;
 }
 
 std::string EncodeCharacter(std::u16string_view character, const std::string& charset) {
@@ -93,7 +88,7 @@ std::string EncodeWords(std::u16string_view text, const std::string& charset,
         "=?" + charset + "?" + (encoding == WordEncoding::Base64 ? "B" : "Q") + "?";
     std::string words, pending;
     for (size_t at = 0; at < text.size();) {
-        size_t length = CharacterLength(text, at);
+        size_t length = CodePointLengthAt(text, at);
         std::string bytes = EncodeCharacter(text.substr(at, length), charset);
         at += length;
         if (!pending.empty() &&

@@ -83,7 +83,8 @@ std::u16string CommandLineArg(int index) {
 std::u16string ProgramFilePath() {
     std::wstring buffer(MAX_PATH, L'\0');
     for (;;) {
-        DWORD length = GetModuleFileNameW(nullptr, buffer.data(), buffer.size());
+        DWORD length =
+            GetModuleFileNameW(nullptr, buffer.data(), static_cast<DWORD>(buffer.size()));
         if (length == 0) return CommandLineArg(0);
         if (length < buffer.size()) return FromWide(buffer.data(), length);
         buffer.resize(buffer.size() * 2);

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-struct _XDisplay;
+struct _XDisplay;  // NOLINT(bugprone-reserved-identifier): Xlib names its Display so
 
 namespace Platform {
 

@@ -34,7 +34,7 @@ std::string ResourceManagerText(Display* display) {
     unsigned long count = 0, remaining = 0;
     unsigned char* data = nullptr;
     int status =
-        XGetWindowProperty(display, RootWindow(display, 0), XA_RESOURCE_MANAGER, 0, 64 * 1024,
+        XGetWindowProperty(display, RootWindow(display, 0), XA_RESOURCE_MANAGER, 0, 64L * 1024,
                            False, XA_STRING, &type, &format, &count, &remaining, &data);
     std::string text;
     if (status == Success && data != nullptr && format == 8) {

@@ -1,16 +1,9 @@
 #include "platform/text/AnsiCodePage.h"
 
 #include "platform/text/CharsetCodec.h"
+#include "platform/text/Utf.h"
 
 namespace Platform {
-namespace {
-
-bool IsHighSurrogate(char16_t c) {
-    return c >= 0xD800 && c <= 0xDBFF;
-}
-
-}  // namespace
-
 std::u16string DecodeCharset(std::string_view bytes, const std::string& charset) {
     detail::CharsetCodec codec(charset);
     std::u16string text;

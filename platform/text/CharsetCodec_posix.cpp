@@ -6,6 +6,7 @@
 
 #include "platform/text/AnsiCodePage.h"
 #include "platform/text/CharsetCodec.h"
+#include "platform/text/Utf.h"
 
 namespace Platform {
 namespace detail {
@@ -15,6 +16,7 @@ class Converter {
   public:
     Converter(const std::string& to, const std::string& from)
         : cd_(iconv_open(to.c_str(), from.c_str())) {
+        // NOLINTNEXTLINE(performance-no-int-to-ptr): iconv_open's own failure value.
         if (cd_ == reinterpret_cast<iconv_t>(-1)) {
             throw std::runtime_error("Unsupported character set: " + from + " -> " + to);
         }
@@ -77,10 +79,6 @@ std::string ToUtf16Le(std::u16string_view text) {
     return bytes;
 }
 
-bool IsHighSurrogate(char16_t c) {
-    return c >= 0xD800 && c <= 0xDBFF;
-}
-
 }  // namespace
 
 struct CharsetCodec::State {
@@ -123,8 +121,9 @@ void CharsetCodec::EncodeReplacing(std::u16string_view text, std::string& out) {
     std::string_view in = utf16;
     while (!state_->encoder.Convert(in, out)) {
         out.push_back('?');
-        bool pair = in.size() >= 4 && IsHighSurrogate(static_cast<unsigned char>(in[0]) |
-                                                      static_cast<unsigned char>(in[1]) << 8);
+        bool pair = in.size() >= 4 &&
+                    IsHighSurrogate(static_cast<char16_t>(static_cast<unsigned char>(in[0]) |
+                                                          static_cast<unsigned char>(in[1]) << 8));
         in.remove_prefix(std::min<size_t>(in.size(), pair ? 4 : 2));
     }
     // A stateful character set goes back to its initial state before a raw byte and at the end.

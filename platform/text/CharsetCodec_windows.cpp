@@ -7,6 +7,7 @@
 
 #include "platform/text/AnsiCodePage.h"
 #include "platform/text/CharsetCodec.h"
+#include "platform/text/Utf.h"
 
 namespace Platform {
 namespace detail {
@@ -108,12 +109,6 @@ size_t DecodeOneCharacter(UINT codePage, std::string_view bytes, std::u16string&
     return 0;
 }
 
-size_t CodePointLength(std::u16string_view text) {
-    bool pair = text.size() >= 2 && text[0] >= 0xD800 && text[0] <= 0xDBFF && text[1] >= 0xDC00 &&
-                text[1] <= 0xDFFF;
-    return pair ? 2 : 1;
-}
-
 }  // namespace
 
 struct CharsetCodec::State {
@@ -145,7 +140,7 @@ size_t CharsetCodec::DecodeValidPrefix(std::string_view bytes, std::u16string& o
 void CharsetCodec::EncodeReplacing(std::u16string_view text, std::string& out) {
     if (EncodeExactly(state_->codePage, text, out)) return;
     while (!text.empty()) {
-        size_t length = CodePointLength(text);
+        size_t length = CodePointLengthAt(text, 0);
         if (!EncodeExactly(state_->codePage, text.substr(0, length), out)) out.push_back('?');
         text.remove_prefix(length);
     }

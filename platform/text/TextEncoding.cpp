@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/text/AnsiCodePage.h"
+#include "platform/text/Utf.h"
 
 namespace Platform {
 namespace {
@@ -56,7 +57,7 @@ constexpr size_t MaxSequenceLength = 4;
 
 bool HasEscapedByte(std::u16string_view text) {
     for (size_t i = 0; i < text.size(); ++i) {
-        bool lowHalf = i > 0 && text[i - 1] >= 0xD800 && text[i - 1] <= 0xDBFF;
+        bool lowHalf = i > 0 && IsHighSurrogate(text[i - 1]);
         if (IsEscapedByte(text[i]) && !lowHalf) return true;
     }
     return false;

@@ -1,10 +1,24 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
 
 namespace Platform {
+
+constexpr bool IsHighSurrogate(char16_t c) {
+    return c >= 0xD800 && c <= 0xDBFF;
+}
+constexpr bool IsLowSurrogate(char16_t c) {
+    return c >= 0xDC00 && c <= 0xDFFF;
+}
+
+// The UTF-16 units of the code point at `at`: 2 where a surrogate pair starts there, else 1.
+constexpr size_t CodePointLengthAt(std::u16string_view text, size_t at) {
+    return at + 1 < text.size() && IsHighSurrogate(text[at]) && IsLowSurrogate(text[at + 1]) ? 2
+                                                                                             : 1;
+}
 
 // Strict UTF-8 decoding: overlong forms, surrogates, code points above U+10FFFF and truncated
 // sequences make the whole text invalid.

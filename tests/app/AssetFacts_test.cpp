@@ -128,8 +128,8 @@ std::vector<size_t> Play(GifFileType* gif, std::vector<unsigned char>& canvas) {
             std::string_view(reinterpret_cast<const char*>(canvas.data()), canvas.size())));
         if (ControlOf(gif, i).DisposalMode == DISPOSE_BACKGROUND) {
             for (int y = 0; y < d.Height; ++y) {
-                std::fill_n(canvas.begin() + (d.Top + y) * gif->SWidth + d.Left, d.Width,
-                            transparent);
+                std::fill_n(canvas.begin() + std::ptrdiff_t{d.Top + y} * gif->SWidth + d.Left,
+                            d.Width, transparent);
             }
         }
     }

@@ -48,8 +48,9 @@ struct Model {
 
     RectF Button() const {
         RectF button = homeButton;
-        button.Top += PressDepth * pressesOnButton;
-        button.Bottom += PressDepth * pressesOnButton;
+        const float depth = PressDepth * static_cast<float>(pressesOnButton);
+        button.Top += depth;
+        button.Bottom += depth;
         return button;
     }
 

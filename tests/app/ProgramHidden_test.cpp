@@ -38,7 +38,9 @@ TEST_F(Program, RestsWhileNobodyCanSeeIt) {
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
-        if (row.windowManager) ASSERT_TRUE(x.StartWindowManager());
+        if (row.windowManager) {
+            ASSERT_TRUE(x.StartWindowManager());
+        }
         Start({"12345"});
         const qulonglong window = x.WaitForWindow("FormMain");
         ASSERT_NE(window, 0u) << program.readAllStandardError().toStdString();

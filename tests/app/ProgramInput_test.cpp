@@ -1,6 +1,6 @@
-// The program's own input: argument 1 of any length and content, and settings files of garbage,
-// of great size and of an odd number of UTF-16 bytes. The window must start with the right count,
-// and the real program must start in memory bounded by the size of its settings file.
+// The real program's own input: odd argument vectors and settings files of garbage, of great
+// size and of an odd number of UTF-16 bytes. It must start in memory bounded by the size of its
+// settings file.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -8,76 +8,31 @@
 
 #include <QElapsedTimer>
 #include <QThread>
-#include <QWidget>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <random>
 
-#include "app/Form_MojitallyMain.h"
-#include "platform/os/OsServices.h"
+#include "tests/app/AllBytes.h"
+#include "tests/app/ProgramFixture.h"
 #include "tests/app/XServer.h"
 #include "tests/support/TempDir.h"
 
 namespace {
 
+using TestSupport::AllBytes;
 using TestSupport::ReadFile;
 using TestSupport::TempDir;
-using TestSupport::TempHome;
 using TestSupport::WriteFile;
 using TestSupport::XServer;
-
-// Bytes 1 to 255 over and over: control characters, and everything that is not UTF-8.
-std::string AllBytes(size_t length) {
-    std::string bytes(length, '\0');
-    for (size_t i = 0; i < length; ++i) bytes[i] = char(1 + i % 255);
-    return bytes;
-}
-
-TEST(ProgramInput, Argument1OfAnyContentGivesTheCount) {
-    const struct {
-        const char* name;
-        std::string argument;
-        int32_t count;
-    } rows[] = {
-        {"decimal", "12345", 12345},
-        {"hexadecimal", "$7FFFFFFF", 2147483647},
-        {"empty", "", 0},
-        {"past the integer range", "2147483648", 0},
-        {"more than ten characters", "-2147483648", 0},
-        {"control characters", "\x1b[1m12", 0},
-        {"invalid UTF-8", "\xff\xfe\x31", 0},
-        {"digits encoded overlong", "\xc0\xb1\xc0\xb2", 0},
-        {"an encoded surrogate", "\xed\xa0\x80", 0},
-        {"full-width digits", "１２３", 0},
-        {"a million digits", std::string(1'000'000, '1'), 0},
-        {"a million bytes of every kind", AllBytes(1'000'000), 0},
-    };
-    TempHome home;
-    for (const auto& row : rows) {
-        SCOPED_TRACE(row.name);
-        const char* arguments[] = {"mojitally", row.argument.c_str()};
-        Platform::SetCommandLine(2, arguments);
-        Form_MojitallyMain::TFormMojitallyMain form;
-        EXPECT_EQ(form.InputCharCount, row.count);
-        // Painting formats the count into the message.
-        EXPECT_FALSE(dynamic_cast<QWidget&>(form.Host()).grab().isNull());
-    }
-    const char* program = "test_window";
-    Platform::SetCommandLine(1, &program);
-}
 
 // The real program on an X server of its own, started with exactly the given argument vector.
 class RealProgram {
   public:
     RealProgram(const XServer& x, const std::string& home, const std::vector<std::string>& argv) {
-        QProcessEnvironment environment = x.Environment();
+        QProcessEnvironment environment = TestSupport::ProgramEnvironment(x.Environment());
         environment.insert("XDG_CONFIG_HOME", QString::fromStdString(home));
         environment.insert("MOJITALLY_NO_ERROR_DIALOG", "1");
-        if (environment.contains("ASAN_OPTIONS")) {
-            environment.insert("ASAN_OPTIONS", environment.value("ASAN_OPTIONS") +
-                                                   ":suppressions=" MOJITALLY_ASAN_SUPPRESSIONS);
-        }
         std::vector<std::string> variables;
         for (const QString& variable : environment.toStringList()) {
             variables.push_back(variable.toStdString());
@@ -123,7 +78,7 @@ class RealProgram {
     int status_ = 0;
 };
 
-constexpr size_t MiB = 1024 * 1024;
+constexpr size_t MiB = size_t{1024} * 1024;
 
 std::string RandomBytes(size_t size) {
     std::mt19937 random(size);
@@ -165,7 +120,7 @@ TEST(ProgramInput, TheRealProgramStartsInMemoryBoundedByItsSettings) {
         {"1 MB of random bytes", {program, "1"}, [] { return RandomBytes(MiB); }, 32},
         {"100 MB of UTF-16 with an odd number of bytes",
          {program, "1"},
-         [] { return "\xff\xfe" + RandomBytes(100 * MiB + 1); },
+         [] { return Repeated("\xff\xfe", RandomBytes(MiB / 16), 100 * MiB) + "x"; },
          8},
         {"4 MB of section headers", {program, "1"}, [] { return SectionHeaders(4 * MiB); }, 64},
         {"2 MB of one-character entries",

@@ -98,6 +98,6 @@ TEST_P(ProgramPlacement, CentresOnThePrimaryMonitorsWorkAreaTopEdgeIn) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Desks, ProgramPlacement, testing::ValuesIn(Desks),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& desk) { return std::string(desk.param.name); });
 
 }  // namespace

@@ -80,6 +80,6 @@ TEST_P(ProgramWayland, GoesToXwaylandToBeCentredUnlessThePlatformIsChosen) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sessions, ProgramWayland, testing::ValuesIn(Sessions),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 }  // namespace

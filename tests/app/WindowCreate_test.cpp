@@ -4,25 +4,14 @@
 
 #include "app/Form_MojitallyMain.h"
 #include "app/Form_MojitallyMain_Layout.h"
-#include "platform/os/OsServices.h"
+#include "tests/support/ScopedCommandLine.h"
 #include "tests/support/TempDir.h"
 
 namespace {
 
 using Form_MojitallyMain::MainLayout;
 using Form_MojitallyMain::TFormMojitallyMain;
-
-// The command line as the program would have been given it, restored afterwards.
-class CommandLine {
-  public:
-    explicit CommandLine(std::vector<const char*> arguments) {
-        Platform::SetCommandLine(int(arguments.size()), arguments.data());
-    }
-    ~CommandLine() {
-        const char* program = "test_window";
-        Platform::SetCommandLine(1, &program);
-    }
-};
+using TestSupport::ScopedCommandLine;
 
 TEST(WindowCreate, UnknownHandlerNamesStopCreation) {
     struct Row {
@@ -56,7 +45,7 @@ TEST(WindowCreate, ReadsCountAndSettingsAndReleasesThem) {
     std::filesystem::create_directories(home.Dir() / "Kakisora3");
     TestSupport::WriteFile(home.Dir() / "Kakisora3/Kakisora3.ini",
                            "[Option]\r\nInputCharCountOneDayMessageDialogVisible=1\r\n");
-    CommandLine arguments({"mojitally", "12345", "ignored"});
+    ScopedCommandLine arguments({"mojitally", "12345", "ignored"});
     TFormMojitallyMain form;
     EXPECT_EQ(form.InputCharCount, 12345);
     EXPECT_EQ(form.IniFileName, home.Dir().Path16() + u"/Kakisora3/Kakisora3.ini");
@@ -68,7 +57,7 @@ TEST(WindowCreate, ReadsCountAndSettingsAndReleasesThem) {
 
 TEST(WindowCreate, MissingArgumentAndSettingsGiveDefaults) {
     TestSupport::TempHome home;
-    CommandLine arguments({"mojitally"});
+    ScopedCommandLine arguments({"mojitally"});
     TFormMojitallyMain form;
     EXPECT_EQ(form.InputCharCount, 0);
     EXPECT_FALSE(form.Checked);

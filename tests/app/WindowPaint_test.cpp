@@ -29,7 +29,7 @@ TEST_F(WindowPaint, FormDrawsFramePanelAndCentredMessage) {
         form.InputCharCount = row.count;
         canvas.Calls.clear();
         form.FormPaint(canvas, {0, 0, 570, 460});
-        const size_t length = Platform::DecodeUtf8(row.message)->size();
+        const auto length = static_cast<float>(Platform::DecodeUtf8(row.message)->size());
         const float left = (570 - 10.0f * length) / 2;
         EXPECT_EQ(canvas.Calls,
                   (Lines{"fill colour FF182040", "fill rect (0, 0, 570, 460) opacity 1",

@@ -3,17 +3,11 @@
 #include <QElapsedTimer>
 #include <QRegularExpression>
 #include <QThread>
-#include <stdexcept>
 
 namespace TestSupport {
 
-XServer::XServer(const QString& screen) {
-    server_.start("Xvfb",
-                  {"-displayfd", "1", "-screen", "0", screen, "-nolisten", "tcp", "-noreset"});
-    while (!server_.canReadLine()) {
-        if (!server_.waitForReadyRead(20000)) throw std::runtime_error("Xvfb did not start");
-    }
-    display_ = ":" + QString::fromLatin1(server_.readLine()).trimmed();
+XServer::XServer(const QString& screen) : server_({}, screen.toStdString()) {
+    display_ = QString::fromStdString(server_.Display());
 }
 
 XServer::~XServer() {
@@ -21,8 +15,6 @@ XServer::~XServer() {
         windowManager_.terminate();
         windowManager_.waitForFinished(5000);
     }
-    server_.terminate();
-    server_.waitForFinished(5000);
 }
 
 QProcessEnvironment XDisplay::Environment() const {
@@ -53,15 +45,8 @@ QString XDisplay::Run(const QString& program, const QStringList& arguments, int 
     return QString::fromLocal8Bit(tool.readAllStandardOutput());
 }
 
-void XDisplay::LoadResources(const QString& resources) const {
-    QProcess xrdb;
-    xrdb.setProcessEnvironment(Environment());
-    xrdb.start("xrdb", {"-merge"});
-    xrdb.write(resources.toUtf8());
-    xrdb.closeWriteChannel();
-    if (!xrdb.waitForFinished(20000) || xrdb.exitCode() != 0) {
-        throw std::runtime_error("xrdb could not load the resources");
-    }
+void XServer::LoadResources(const QString& resources) const {
+    server_.LoadResources(resources.toStdString());
 }
 
 qulonglong XDisplay::WaitForWindow(const QString& title) const {

@@ -8,9 +8,11 @@
 #include <QStringList>
 #include <utility>
 
+#include "tests/support/Xvfb.h"
+
 namespace TestSupport {
 
-// An X display that tests drive through the X tools (xdotool, xwininfo, xprop, import, xrdb).
+// An X display that tests drive through the X tools (xdotool, xwininfo, xprop, import).
 class XDisplay {
   public:
     explicit XDisplay(QString display = {}) : display_(std::move(display)) {}
@@ -21,8 +23,6 @@ class XDisplay {
 
     // Runs an X tool against this display and returns its standard output.
     QString Run(const QString& program, const QStringList& arguments, int timeoutMs = 20000) const;
-    // Merges resources ("Xft.dpi: 192") into the server's database, as a desktop does.
-    void LoadResources(const QString& resources) const;
     // The first visible window of that title, waiting for it; 0 when none came.
     qulonglong WaitForWindow(const QString& title) const;
     bool HasWindow(const QString& title) const;
@@ -34,8 +34,7 @@ class XDisplay {
     QString display_;
 };
 
-// An Xvfb server of its own on a free display, stopped on destruction. It keeps what clients
-// set (monitors, resources) after they leave.
+// An Xvfb server of its own (XvfbServer) with the tools the window tests drive it by.
 class XServer : public XDisplay {
   public:
     // `screen` as Xvfb takes it: width x height x depth.
@@ -46,9 +45,11 @@ class XServer : public XDisplay {
 
     // Starts openbox on this server and waits until it manages windows; false when it did not.
     bool StartWindowManager();
+    // Replaces the server's resource database ("Xft.dpi: 192"), as a desktop does.
+    void LoadResources(const QString& resources) const;
 
   private:
-    QProcess server_;
+    XvfbServer server_;
     QProcess windowManager_;
 };
 

@@ -25,14 +25,15 @@ std::string ReadDisplayNumber(int fd) {
 
 }  // namespace
 
-XvfbServer::XvfbServer(const std::vector<std::string>& arguments) {
+XvfbServer::XvfbServer(const std::vector<std::string>& arguments, const std::string& screen) {
     int pipeFds[2];
     if (pipe(pipeFds) != 0) throw std::runtime_error("pipe failed");
     std::vector<std::string> words = {"Xvfb",      "-displayfd", std::to_string(pipeFds[1]),
-                                      "-screen",   "0",          "1280x1024x24",
+                                      "-screen",   "0",          screen,
                                       "-nolisten", "tcp",        "-noreset"};
     words.insert(words.end(), arguments.begin(), arguments.end());
     std::vector<char*> argv;
+    argv.reserve(words.size() + 1);
     for (auto& word : words) argv.push_back(word.data());
     argv.push_back(nullptr);
 

@@ -10,12 +10,14 @@
 
 namespace TestSupport {
 
-// An Xvfb server of the test's own, on a free display number, with a 1280x1024 screen and the
-// given further arguments; $DISPLAY names it while it lives. It does not reset when its last
-// client leaves, so resources loaded into it stay.
+// An Xvfb server of the test's own, on a free display number, with the given screen (width x
+// height x depth) and further arguments; $DISPLAY names it while it lives. It does not reset
+// when its last client leaves, so what clients set (monitors, resources) stays. Every test that
+// needs an X server of its own starts it here.
 class XvfbServer {
   public:
-    explicit XvfbServer(const std::vector<std::string>& arguments = {});
+    explicit XvfbServer(const std::vector<std::string>& arguments = {},
+                        const std::string& screen = "1280x1024x24");
     ~XvfbServer();
     XvfbServer(const XvfbServer&) = delete;
     XvfbServer& operator=(const XvfbServer&) = delete;

@@ -38,7 +38,8 @@ struct Sample {
 };
 
 Sample SampleAt(float centre, float start, float length, int pixels) {
-    const float at = std::clamp((centre - start) / length * pixels - 0.5f, 0.0f, float(pixels - 1));
+    const float at =
+        std::clamp((centre - start) / length * float(pixels) - 0.5f, 0.0f, float(pixels - 1));
     const int first = int(at);
     return {first, std::min(first + 1, pixels - 1), at - float(first)};
 }

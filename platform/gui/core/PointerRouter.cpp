@@ -11,6 +11,8 @@
 //   the drag; no event reaches a handler.
 #include "platform/gui/core/PointerRouter.h"
 
+#include <algorithm>
+
 namespace Gui {
 namespace {
 
@@ -80,10 +82,10 @@ void PointerRouter::Deliver(Control* target, const PointerEvent& event) {
 }
 
 Control* PointerRouter::TargetAt(float x, float y) const {
-    for (auto it = controls_.rbegin(); it != controls_.rend(); ++it) {
-        if ((*it)->TakesPointer() && (*it)->Bounds().Contains(x, y)) return it->get();
-    }
-    return nullptr;
+    auto hit = std::find_if(controls_.rbegin(), controls_.rend(), [&](const auto& control) {
+        return control->TakesPointer() && control->Bounds().Contains(x, y);
+    });
+    return hit == controls_.rend() ? nullptr : hit->get();
 }
 
 }  // namespace Gui

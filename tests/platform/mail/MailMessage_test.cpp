@@ -16,7 +16,7 @@ using TestSupport::DecodeEncodedWords;
 
 namespace {
 
-MailMessage MessageWith(char16_t encoding, std::u16string charset) {
+MailMessage MessageWith(char16_t encoding, const std::u16string& charset) {
     MailMessage message;
     message.OnInitializeISO = [=](char16_t& VHeaderEncoding, std::u16string& VCharSet) {
         VHeaderEncoding = encoding;

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include "platform/text/AnsiCodePage.h"
 
+// Run on both systems: iconv does the work on POSIX, the code page functions on Windows.
 using namespace Platform;
 
 TEST(AnsiCodePage, ShiftJisDecodesAndEncodesBack) {
@@ -12,26 +15,48 @@ TEST(AnsiCodePage, ShiftJisDecodesAndEncodesBack) {
 
 TEST(AnsiCodePage, UndecodableBytesComeBackByteForByte) {
     const struct {
+        const char* name;
         const char* charset;
         std::string bytes;
     } rows[] = {
-        {"UTF-8",
+        {"stray bytes and a cut-off sequence", "UTF-8",
          "a\xff\xfe"
-         "b\xe3\x81"},                          // stray bytes and a cut-off sequence
-        {"UTF-8", "\x93\xfa\x96\x7b"},          // Shift-JIS read in a UTF-8 locale
-        {"ANSI_X3.4-1968", "caf\xc3\xa9\x80"},  // anything above 0x7F in an ASCII locale
-        {"CP932", "\x82\xa0\x82"},              // a lead byte at the very end
+         "b\xe3\x81"},
+        {"Shift-JIS read as UTF-8", "UTF-8", "\x93\xfa\x96\x7b"},
+        {"an encoded surrogate and an overlong slash", "UTF-8",
+         "a\xed\xb0\x80"
+         "b\xc0\xaf"},
+        {"above 0x7F in ASCII", "ANSI_X3.4-1968", "caf\xc3\xa9\x80"},
+        {"a lead byte at the very end", "CP932", "\x82\xa0\x82"},
+        {"a lead byte before a space; unassigned bytes", "CP932", "\x82\x20\x93\xfa\xfd\xa0"},
+        {"bytes without a character in 1252", "CP1252", "caf\xe9 \x81\x8d\x8f"},
     };
     for (const auto& r : rows) {
-        SCOPED_TRACE(r.charset);
+        SCOPED_TRACE(r.name);
         std::u16string text = DecodeCharset(r.bytes, r.charset);
         EXPECT_EQ(EncodeCharset(text, r.charset), r.bytes);
     }
     EXPECT_EQ(DecodeCharset("a\xff", "UTF-8"), std::u16string(u"a") + EscapedByte(0xFF));
+    EXPECT_EQ(DecodeCharset("\x93\xfa\x82", "CP932"), std::u16string(u"日") + EscapedByte(0x82));
 }
 
 TEST(AnsiCodePage, CharactersTheCharsetLacksBecomeQuestionMarks) {
-    EXPECT_EQ(EncodeCharset(u"a日😀b", "ANSI_X3.4-1968"), "a??b");
-    // A real surrogate pair whose low half looks like an escape is still one character.
-    EXPECT_EQ(EncodeCharset(u"\U00010C80", "UTF-8"), "\xf0\x90\xb2\x80");
+    const struct {
+        const char* name;
+        const char* charset;
+        std::u16string text;
+        std::string bytes;
+    } rows[] = {
+        {"kanji and an emoji in ASCII", "ANSI_X3.4-1968", u"a日😀b", "a??b"},
+        // Windows' best fit would write "e" for "é" and "A" for the full-width "Ａ".
+        {"no best-fit look-alike in ASCII", "ANSI_X3.4-1968", u"caf\u00e9", "caf?"},
+        {"no best-fit look-alike in 1252", "CP1252", u"\uff21\U0001F600", "??"},
+        // A real surrogate pair whose low half looks like an escape is still one character.
+        {"a pair with an escape-like low half", "UTF-8", u"\U00010C80", "\xf0\x90\xb2\x80"},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.name);
+        EXPECT_EQ(EncodeCharset(r.text, r.charset), r.bytes);
+    }
+    EXPECT_THROW(DecodeCharset("x", "no-such-charset"), std::runtime_error);
 }

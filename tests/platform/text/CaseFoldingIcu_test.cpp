@@ -14,7 +14,8 @@ TEST(CaseFoldingIcu, EveryCodePointFoldsAsIcuFoldsIt) {
     if (unicode[0] != 15 || unicode[1] != 0) GTEST_SKIP() << "ICU has another Unicode version";
     int differences = 0;
     for (char32_t c = 0; c <= 0x10FFFF; ++c) {
-        const char32_t expected = static_cast<char32_t>(u_foldCase(c, U_FOLD_CASE_DEFAULT));
+        const char32_t expected =
+            static_cast<char32_t>(u_foldCase(static_cast<UChar32>(c), U_FOLD_CASE_DEFAULT));
         if (Platform::SimpleCaseFold(c) != expected && ++differences <= 10) {
             ADD_FAILURE() << std::hex << "U+" << int(c) << " folds to U+"
                           << int(Platform::SimpleCaseFold(c)) << ", ICU says U+" << int(expected);

@@ -28,7 +28,7 @@ class RecordingCanvas : public Gui::Canvas {
     }
     float TextWidth(const std::u16string& text) override {
         Calls.push_back("text width " + Platform::EncodeUtf8(text));
-        return 10.0f * text.size();
+        return 10.0f * static_cast<float>(text.size());
     }
     void FillText(const Gui::RectF& rect, const std::u16string& text, Gui::WordWrap wrap,
                   float opacity, Gui::TextDirection direction, Gui::TextAlign horizontal,
@@ -43,8 +43,8 @@ class RecordingCanvas : public Gui::Canvas {
         Calls.push_back("draw image " + Rect(target) + " " + std::to_string(image.Width) + "x" +
                         std::to_string(image.Height));
     }
-    void Save() override { Calls.push_back("save"); }
-    void Restore() override { Calls.push_back("restore"); }
+    void Save() override { Calls.emplace_back("save"); }
+    void Restore() override { Calls.emplace_back("restore"); }
     void Translate(float dx, float dy) override {
         Calls.push_back("translate " + Number(dx) + ", " + Number(dy));
     }

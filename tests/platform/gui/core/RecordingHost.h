@@ -60,7 +60,7 @@ class RecordingHost : public Gui::FormHost {
     }
     void ReportError(const std::exception& error) override {
         Log += "error;";
-        Errors.push_back(error.what());
+        Errors.emplace_back(error.what());
     }
 
     std::string Log;

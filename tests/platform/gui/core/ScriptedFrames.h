@@ -22,7 +22,7 @@ class ScriptedFrames : public Gui::FrameDecoder {
         pixels_.clear();
         if (Failing || next_ >= delays_.size()) return false;
         Log += "read " + std::to_string(next_) + ";";
-        pixels_.assign(size_t(width_ * height_), uint32_t(next_));
+        pixels_.assign(size_t(width_) * size_t(height_), uint32_t(next_));
         delay_ = delays_[next_++];
         return true;
     }
