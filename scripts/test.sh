@@ -22,8 +22,10 @@ scripts/package.sh
 # A short fuzzing pass, so that a regression shows up here; a long run is scripts/fuzz.sh 600.
 scripts/fuzz.sh 10
 
-# The library and its tests once more, built for Windows and run under Wine.
+# The library and its tests once more, built for Windows and run under Wine; then the Windows
+# program's window under Wine.
 scripts/test-windows.sh
+scripts/test-wine-window.sh
 
 # The library and its tests once more, built for 64-bit ARM Linux and run under qemu-user.
 scripts/test-aarch64.sh
