@@ -25,7 +25,7 @@ const FormLayout& MainLayout() {
                  .Width = 350,
                  .Height = 235,
                  .Pointer = PointerEvents::PassThrough,
-                 .Picture = ":/mojitally/typing.gif",
+                 .Picture = "typing.gif",
                  .OnPaint = "",
                  .OnMouseDown = "",
                  .OnMouseMove = "",

@@ -9,7 +9,7 @@ source scripts/xvfb.sh
 scripts/deps.sh package
 
 build=build/package
-cmake --preset package >/dev/null
+cmake --preset package -DMOJITALLY_WERROR="${MOJITALLY_WERROR:-OFF}" >/dev/null
 cmake --build --preset package
 rm -f "$build"/*.deb
 (cd "$build" && cpack >cpack.log 2>&1) || { cat "$build/cpack.log" >&2; exit 1; }

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Cross-builds the library and its tests for Windows with MinGW-w64 and runs them under Wine, in a
-# throw-away Wine prefix under the build folder. Run by scripts/test.sh; needs no display.
+# Cross-builds the library, the program and their tests for Windows with MinGW-w64 and runs the
+# tests under Wine, in a throw-away Wine prefix under the build folder. Run by scripts/test.sh;
+# needs no display (scripts/test-wine-window.sh then checks the program's window).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 start=$SECONDS

@@ -5,8 +5,9 @@ cd "$(dirname "$0")/.."
 
 scripts/deps.sh test
 
-# Warnings are errors in this build; the scripts below take MOJITALLY_WERROR=ON from the
-# environment too, once their builds are clean with it.
+# Warnings are errors here and in the fuzz and Windows builds below, which take the option from
+# the environment.
+export MOJITALLY_WERROR=ON
 cmake --preset asan -DMOJITALLY_WERROR=ON >/dev/null
 cmake --build --preset asan
 scripts/lint.sh build/asan
@@ -21,8 +22,10 @@ scripts/package.sh
 # A short fuzzing pass, so that a regression shows up here; a long run is scripts/fuzz.sh 600.
 scripts/fuzz.sh 10
 
-# The library and its tests once more, built for Windows and run under Wine.
+# The library and its tests once more, built for Windows and run under Wine; then the Windows
+# program's window under Wine.
 scripts/test-windows.sh
+scripts/test-wine-window.sh
 
 # The library and its tests once more, built for 64-bit ARM Linux and run under qemu-user.
 scripts/test-aarch64.sh

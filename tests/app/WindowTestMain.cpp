@@ -4,7 +4,7 @@
 #include <clocale>
 #include <cstdlib>
 
-#include "app/Assets.h"
+#include "app/qt/Assets.h"
 #include "lib/Modules.h"
 #include "platform/gui/qt/FontSubstitutes.h"
 #include "platform/os/OsServices.h"

@@ -21,7 +21,7 @@ struct ControlLayout {
     float Width = 0;
     float Height = 0;
     PointerEvents Pointer = PointerEvents::Take;
-    // The animated picture's file (a Qt resource path is fine).
+    // The name of the animated picture among those embedded in the program.
     std::string Picture;
     std::string OnPaint;
     std::string OnMouseDown;

@@ -8,11 +8,15 @@
 #include <QStringList>
 #include <stdexcept>
 
+#include "platform/gui/core/FontNames.h"
+
 namespace Gui {
 namespace {
 
-const QStringList JapaneseFonts{"游ゴシック", "Yu Gothic UI"};
-const QStringList IconFonts{"Segoe Fluent Icons", "Segoe MDL2 Assets"};
+QString ToQString(std::u16string_view name) {
+    return QString::fromUtf16(name.data(), qsizetype(name.size()));
+}
+
 // Debian's IPAex Gothic, then other common Japanese Gothic families.
 const QStringList JapaneseSubstitutes{"IPAexGothic", "IPAGothic", "Noto Sans CJK JP", "VL Gothic",
                                       "TakaoGothic"};
@@ -20,11 +24,12 @@ const QStringList JapaneseSubstitutes{"IPAexGothic", "IPAGothic", "Noto Sans CJK
 }  // namespace
 
 void InstallFontSubstitutes(const QByteArray& iconFont) {
-    for (const QString& name : JapaneseFonts) QFont::insertSubstitutions(name, JapaneseSubstitutes);
+    for (auto name : JapaneseUiFonts)
+        QFont::insertSubstitutions(ToQString(name), JapaneseSubstitutes);
     const int id = QFontDatabase::addApplicationFontFromData(iconFont);
     const QStringList families = QFontDatabase::applicationFontFamilies(id);
     if (families.isEmpty()) throw std::runtime_error("The icon font could not be loaded");
-    for (const QString& name : IconFonts) QFont::insertSubstitution(name, families.first());
+    for (auto name : IconFonts) QFont::insertSubstitution(ToQString(name), families.first());
 }
 
 std::future<void> LoadFontConfigurationAhead() {

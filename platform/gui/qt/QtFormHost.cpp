@@ -10,9 +10,9 @@
 #include <QWindow>
 #include <utility>
 
+#include "platform/gui/core/Application.h"
 #include "platform/gui/core/Form.h"
 #include "platform/gui/core/Placement.h"
-#include "platform/gui/qt/ErrorReport.h"
 #include "platform/gui/qt/FontCoverage.h"
 #include "platform/gui/qt/QtAccessible.h"
 #include "platform/gui/qt/QtCanvas.h"
@@ -116,9 +116,9 @@ std::unique_ptr<Timer> QtFormHost::CreateTimer() {
     return std::make_unique<QtTimer>();
 }
 
-// The picture is a file name, or a resource path beginning with ":/".
+// Pictures embedded in the program are resources at the root of the program's bundle.
 std::unique_ptr<FrameDecoder> QtFormHost::OpenAnimation(const std::string& picture) {
-    return std::make_unique<QtFrameDecoder>(QString::fromStdString(picture));
+    return std::make_unique<QtFrameDecoder>(":/" + QString::fromStdString(picture));
 }
 
 void QtFormHost::AccessibleStateChanged(size_t part) {

@@ -2,38 +2,13 @@
 
 #include <gtest/gtest.h>
 
-#include <vector>
-
-#include "platform/gui/core/GifFrames.h"
+#include "tests/platform/gui/core/FrameDecoderContract.h"
 
 namespace {
 
-// The animation the program plays: as many frames as its block structure lists, each the whole
-// picture, each with a delay, and the same first frame again after a rewind.
 TEST(QtFrameDecoder, DecodesEveryFrameOfTheAnimationWhole) {
     Gui::QtFrameDecoder decoder(MOJITALLY_ANIMATION);
-    const size_t blocks = Gui::ScanGifFrames(decoder.FileBytes()).size();
-    ASSERT_GT(blocks, 1u);
-    ASSERT_GT(decoder.Width(), 0);
-    ASSERT_TRUE(decoder.ReadNextFrame());
-    const Gui::ImageView first = decoder.Frame();
-    const std::vector<uint32_t> firstPixels(first.Pixels,
-                                            first.Pixels + first.Width * first.Height);
-    size_t frames = 1;
-    do {
-        SCOPED_TRACE(frames);
-        const Gui::ImageView frame = decoder.Frame();
-        EXPECT_EQ(frame.Width, decoder.Width());
-        EXPECT_EQ(frame.Height, decoder.Height());
-        EXPECT_GT(decoder.FrameDelay(), 0);
-    } while (decoder.ReadNextFrame() && ++frames);
-    EXPECT_EQ(frames, blocks);
-    EXPECT_TRUE(decoder.Frame().Empty());
-    decoder.Rewind();
-    ASSERT_TRUE(decoder.ReadNextFrame());
-    const Gui::ImageView again = decoder.Frame();
-    EXPECT_EQ(std::vector<uint32_t>(again.Pixels, again.Pixels + again.Width * again.Height),
-              firstPixels);
+    TestSupport::ExpectDecodesEveryFrameWhole(decoder);
 }
 
 // The first frame is decoded ahead on another thread: a decoder let go of, or rewound, before

@@ -3,43 +3,20 @@
 #include <cstdio>
 #include <exception>
 
-#include "app/Assets.h"
-#include "app/Form_MojitallyMain.h"
+#include "app/Program.h"
 #include "app/ProgramOptions.h"
-#include "lib/Modules.h"
+#include "app/qt/Assets.h"
+#include "platform/gui/core/Application.h"
 #include "platform/gui/qt/ApplicationStart.h"
-#include "platform/gui/qt/ErrorReport.h"
 #include "platform/gui/qt/FontSubstitutes.h"
 #include "platform/gui/qt/QtFormHost.h"
 #include "platform/os/OsServices.h"
 
 namespace {
 
-std::vector<Modules::Module> ProgramModules() {
-    std::vector<Modules::Module> modules = Modules::LibraryModules();
-    modules.push_back({"Form_MojitallyMain", Form_MojitallyMain::InitializeModule,
-                       Form_MojitallyMain::FinalizeModule});
-    return modules;
-}
-
-int RunWindow() {
-    using Form_MojitallyMain::FormMojitallyMain;
-    Form_MojitallyMain::TFormMojitallyMain form;
-    FormMojitallyMain = &form;
-    form.Show();
-    // The icon goes to the window manager only: decoding its seven sizes can follow the first
-    // frame.
-    dynamic_cast<Gui::QtFormHost&>(form.Host()).AfterFirstPaint([] {
-        QApplication::setWindowIcon(Assets::ProgramIcon());
-    });
-    const int status = QApplication::exec();
-    FormMojitallyMain = nullptr;
-    return status;
-}
-
 int Run(char* program) {
     auto fontConfiguration = Gui::LoadFontConfigurationAhead();
-    Modules::Running modules(ProgramModules());
+    Modules::Running modules(Program::ProgramModules());
     // The command line is the program's own: Qt would take options such as "-platform" from it.
     int qtArgc = 1;
     char* qtArgv[] = {program, nullptr};
@@ -50,7 +27,13 @@ int Run(char* program) {
         Assets::Register();
         fontConfiguration.wait();
         Gui::InstallFontSubstitutes(Assets::IconFont());
-        return RunWindow();
+        // The icon goes to the window manager only: decoding its seven sizes can follow the
+        // first frame.
+        return Program::RunMainWindow([](Gui::Form& form) {
+            dynamic_cast<Gui::QtFormHost&>(form.Host()).AfterFirstPaint([] {
+                QApplication::setWindowIcon(Assets::ProgramIcon());
+            });
+        });
     } catch (const std::exception& error) {
         Gui::ReportError(error);
         return 1;

@@ -1,4 +1,4 @@
-#include "app/Assets.h"
+#include "app/qt/Assets.h"
 
 #include <QFile>
 #include <QResource>
@@ -25,7 +25,7 @@ void Register() {
 }
 
 QByteArray IconFont() {
-    QFile file(":/mojitally/MojitallyIcons.ttf");
+    QFile file(":/MojitallyIcons.ttf");
     if (!file.open(QIODevice::ReadOnly)) throw std::runtime_error("The icon font is missing");
     return file.readAll();
 }
@@ -33,7 +33,7 @@ QByteArray IconFont() {
 QIcon ProgramIcon() {
     QIcon icon;
     for (int size : {16, 24, 32, 48, 64, 128, 256}) {
-        icon.addFile(QString(":/mojitally/icons/%1.png").arg(size), QSize(size, size));
+        icon.addFile(QString(":/icons/%1.png").arg(size), QSize(size, size));
     }
     return icon;
 }

@@ -1,15 +1,15 @@
-#include "platform/gui/qt/ErrorReport.h"
-
 #include <QApplication>
 #include <QMessageBox>
 #include <cstdio>
 #include <cstdlib>
 
+#include "platform/gui/core/Application.h"
 #include "platform/gui/core/ErrorDialog.h"
 
 namespace Gui {
 namespace {
 
+// A box needs the application object on a real display.
 bool DialogWanted() {
     const char* off = std::getenv("MOJITALLY_NO_ERROR_DIALOG");
     if (off && *off) return false;
@@ -19,6 +19,10 @@ bool DialogWanted() {
 }
 
 }  // namespace
+
+int RunMessageLoop() {
+    return QApplication::exec();
+}
 
 void ReportError(const std::exception& error) {
     std::fprintf(stderr, "mojitally: %s\n", error.what());

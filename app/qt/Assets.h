@@ -4,7 +4,7 @@
 #include <QIcon>
 
 // The program's pictures and its icon font, compiled into the program file. Register() makes
-// them readable under ":/mojitally/".
+// them readable under ":/".
 namespace Assets {
 
 void Register();

@@ -1,0 +1,26 @@
+#include "app/Program.h"
+
+#include "app/Form_MojitallyMain.h"
+#include "platform/gui/core/Application.h"
+
+namespace Program {
+
+std::vector<Modules::Module> ProgramModules() {
+    std::vector<Modules::Module> modules = Modules::LibraryModules();
+    modules.push_back({"Form_MojitallyMain", Form_MojitallyMain::InitializeModule,
+                       Form_MojitallyMain::FinalizeModule});
+    return modules;
+}
+
+int RunMainWindow(const std::function<void(Gui::Form&)>& shown) {
+    using Form_MojitallyMain::FormMojitallyMain;
+    Form_MojitallyMain::TFormMojitallyMain form;
+    FormMojitallyMain = &form;
+    form.Show();
+    if (shown) shown(form);
+    const int status = Gui::RunMessageLoop();
+    FormMojitallyMain = nullptr;
+    return status;
+}
+
+}  // namespace Program

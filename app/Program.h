@@ -1,0 +1,19 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "lib/Modules.h"
+#include "platform/gui/core/Form.h"
+
+// What the program does on every system, between the host's set-up and its end.
+namespace Program {
+
+// The library's modules and the window module, in start order.
+std::vector<Modules::Module> ProgramModules();
+
+// Shows the main window, hands it to `shown`, and runs the message loop until it closes; the
+// exit status.
+int RunMainWindow(const std::function<void(Gui::Form&)>& shown = {});
+
+}  // namespace Program

@@ -1,0 +1,28 @@
+#include <windows.h>
+
+#include <clocale>
+#include <exception>
+
+#include "app/Program.h"
+#include "platform/gui/core/Application.h"
+#include "platform/gui/win32/EmbeddedResource.h"
+#include "platform/gui/win32/TextEngine.h"
+#include "platform/os/OsServices.h"
+
+int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
+    // The manifest asks for per-monitor DPI awareness already; the call covers a system that
+    // reads no such manifest entry, and its failure changes nothing.
+    SetProcessDpiAwarenessContext(DPI_AWARENESS_CONTEXT_PER_MONITOR_AWARE_V2);
+    std::setlocale(LC_ALL, "");
+    // Windows keeps the arguments in its own UTF-16 command line.
+    Platform::SetCommandLine(0, nullptr);
+    CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+    try {
+        Modules::Running modules(Program::ProgramModules());
+        Gui::TextEngine::Instance().SetIconFont(Gui::EmbeddedResource("MojitallyIcons.ttf"));
+        return Program::RunMainWindow();
+    } catch (const std::exception& error) {
+        Gui::ReportError(error);
+        return 1;
+    }
+}

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <exception>
+
+// What the program asks of the window system as a whole. Each host defines these once.
+namespace Gui {
+
+// Runs the message loop until the program's last window has closed; the program's exit status.
+int RunMessageLoop();
+
+// Reports an error the program did not handle: on standard error, and in a modal message box
+// where the window system can show one. Setting MOJITALLY_NO_ERROR_DIALOG to a non-empty value
+// leaves the box out, for tests that cannot answer it.
+void ReportError(const std::exception& error);
+
+}  // namespace Gui

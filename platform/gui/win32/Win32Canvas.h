@@ -1,0 +1,33 @@
+#pragma once
+
+#include <dwrite.h>
+
+#include "platform/gui/core/BitmapCanvas.h"
+#include "platform/gui/win32/TextEngine.h"
+
+namespace Gui {
+
+// The canvas on the bitmap of a DirectWrite GDI-interop render target: fills and pictures on
+// its pixels, text through DirectWrite. The render target ignores any clip, so the canvas keeps
+// text to the clip itself.
+class Win32Canvas : public BitmapCanvas {
+  public:
+    Win32Canvas(IDWriteBitmapRenderTarget& target, PixelBuffer pixels, float scale, PixelRect clip)
+        : BitmapCanvas(pixels, scale, clip), target_(target) {}
+
+    void SetFontFamily(const std::u16string& family) override { family_ = family; }
+    void SetFontSize(float size) override { size_ = size; }
+    float TextWidth(const std::u16string& text) override;
+    void FillText(const RectF& rect, const std::u16string& text, WordWrap wrap, float opacity,
+                  TextDirection direction, TextAlign horizontal, TextAlign vertical) override;
+
+  private:
+    // Draws `layout` in `box` (device pixels), leaving the pixels outside the clip as they were.
+    void DrawClipped(IDWriteTextLayout& layout, const RectF& box);
+
+    IDWriteBitmapRenderTarget& target_;
+    std::u16string family_;
+    float size_ = 12;
+};
+
+}  // namespace Gui

@@ -1,0 +1,230 @@
+#!/usr/bin/env bash
+# The real mojitally.exe under Wine, in a throw-away prefix on an Xvfb screen of 1280 x 1024 in a
+# Japanese locale (code page 932), checked from outside as the Linux window tests check the Linux
+# program: place and size, pixels, the centred message, the animation, the hover mark, the check
+# box and its settings file, the drag with and without a window manager, the close button, and the
+# same window at 144 DPI. Run by scripts/test.sh after scripts/test-windows.sh has built the
+# program. Every check prints what it saw when it fails; the script fails if any check did.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+source scripts/xvfb.sh
+start=$SECONDS
+
+build=build/windows-cross
+program="$PWD/$build/app/mojitally.exe"
+wine=/usr/lib/wine/wine64
+wineserver=/usr/lib/wine/wineserver
+work=$(mktemp -d)
+start_xvfb "$work"
+export WINEPREFIX="$PWD/$build/wineprefix-window" WINEARCH=win64 WINEDEBUG=-all
+export WINEDLLOVERRIDES="mscoree,mshtml=" LC_ALL=ja_JP.UTF-8
+settings="$WINEPREFIX/drive_c/users/$(id -un)/AppData/Roaming/Kakisora3/Kakisora3.ini"
+log="$work/wine.log"
+pid="" wm=""
+cleanup() {
+  [ -z "$pid" ] || kill "$pid" 2>/dev/null
+  [ -z "$wm" ] || kill "$wm" 2>/dev/null
+  "$wineserver" -k 2>/dev/null
+  kill "$xvfb_pid" 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+# The prefix learns the screen from the display it starts on.
+rm -rf "$WINEPREFIX"
+mkdir -p "$WINEPREFIX"
+"$wineserver" -p
+"$wine" wineboot -i </dev/null >"$log" 2>&1
+reg() { "$wine" reg add "$1" /v "$2" /t "${4:-REG_SZ}" /d "$3" /f >>"$log" 2>&1; }
+reg 'HKCU\Software\Wine\WineDbg' ShowCrashDialog 0 REG_DWORD
+# Wine's DirectWrite has no fallback: the Japanese UI fonts must name an installed font.
+for family in "Yu Gothic UI" "游ゴシック" "Meiryo UI" "MS UI Gothic"; do
+  reg 'HKCU\Software\Wine\Fonts\Replacements' "$family" IPAexGothic
+done
+set_dpi() { reg 'HKCU\Control Panel\Desktop' LogPixels "$1" REG_DWORD; }
+set_dpi 96
+echo "Wine window stage: prefix ready after $((SECONDS - start)) s"
+
+navy=182040 paper=FFFFF9
+failures=0
+fail() {
+  echo "FAIL: $*" >&2
+  failures=$((failures + 1))
+}
+check() {  # check WHAT EXPECTED SEEN
+  [ "$2" = "$3" ] || fail "$1: expected $2, saw $3"
+}
+
+# open COUNT: starts the program and waits for its window and its first paint, generously: a
+# cold Wine on a busy machine takes seconds.
+open() {
+  eventually gone || fail "a window of an earlier program stays: $(xdotool search --name '^FormMain$')"
+  "$wine" "$program" "$@" >"$work/program.log" 2>&1 &
+  pid=$!
+  window=$(timeout 60 xdotool search --sync --onlyvisible --name '^FormMain$' 2>/dev/null | head -1) || true
+  if [ -z "$window" ]; then
+    fail "no window for $*; the program said: $(cat "$work/program.log")"
+    return 1
+  fi
+  eventually shows 0 0 "$navy" || fail "the window of $* was not painted: its corner is $(pixel now 0 0)"
+}
+gone() { ! xdotool search --onlyvisible --name '^FormMain$' >/dev/null 2>&1; }
+# finish: the program must end by itself, with status 0, within 15 s.
+finish() {
+  local status=timeout
+  for _ in $(seq 150); do
+    kill -0 "$pid" 2>/dev/null || { wait "$pid" && status=0 || status=$?; break; }
+    sleep 0.1
+  done
+  check "exit status" 0 "$status"
+  [ "$status" != timeout ] || kill "$pid" 2>/dev/null || true
+  pid=""
+  eventually gone || true
+}
+stop() {
+  kill "$pid" 2>/dev/null || true
+  wait "$pid" 2>/dev/null || true
+  pid=""
+  eventually gone || true
+}
+
+geometry() { xdotool getwindowgeometry "$window" | awk '/Position/ { p = $2 } /Geometry/ { g = $2 } END { print p " " g }'; }
+shot() { import -window "$window" "$work/$1.png"; }
+pixel() { convert "$work/$1.png" -format "%[hex:p{$2,$3}]" info: | cut -c1-6; }
+# ink NAME WxH+X+Y: the box of the pixels that are not paper white in that part, as WxH+X+Y.
+ink() {
+  convert "$work/$1.png" -crop "$2" +repage -fill black -opaque '#FFFFF9' -fill white +opaque black \
+    -format '%@' info: 2>/dev/null
+}
+# changed A B: the box of the pixels that differ, as WxH+X+Y, or "none".
+changed() {
+  if [ "$(compare -metric AE "$work/$1.png" "$work/$2.png" null: 2>&1)" = 0 ]; then echo none; return; fi
+  convert "$work/$1.png" "$work/$2.png" -compose difference -composite -threshold 0 -format '%@' info:
+}
+# inside BOX LEFT TOP RIGHT BOTTOM: whether the box WxH+X+Y lies within those edges.
+inside() {
+  awk -v b="$1" -v l="$2" -v t="$3" -v r="$4" -v d="$5" 'BEGIN {
+    split(b, p, /[x+]/); exit !(p[3] >= l && p[4] >= t && p[3] + p[1] <= r && p[4] + p[2] <= d) }'
+}
+# centred BOX WIDTH EM: the message is centred by its advance, not its ink: the full stop at its
+# end carries its ink at the left of its box, two thirds of an em short of its advance (as on
+# Linux, with the same font). So the ink's right margin in a part WIDTH wide is that much wider
+# than its left one, within 3 pixels.
+centred() {
+  awk -v b="$1" -v w="$2" -v em="$3" 'BEGIN {
+    split(b, p, /[x+]/); d = (w - p[3] - p[1]) - p[3] - em * 2 / 3; exit !(d > -3 && d < 3) }'
+}
+# paper NAME WxH+X+Y: how many pixels of that part are paper white.
+paper() {
+  convert "$work/$1.png" -crop "$2" +repage -fill black +opaque '#FFFFF9' -fill white -opaque '#FFFFF9' \
+    -format '%[fx:round(mean*w*h)]' info:
+}
+# ticked NAME: the box's inner square is all white when empty; the tick leaves most of it navy.
+ticked() { local white; white=$(paper "$1" 13x13+58+394); [ "$white" -gt 0 ] && [ "$white" -lt 84 ]; }
+pointer() { xdotool mousemove --window "$window" "$1" "$2"; sleep 0.4; }
+# eventually COMMAND...: true once the command succeeds, asked every 0.2 s for 20 s.
+eventually() {
+  local until=$((SECONDS + 20))
+  while [ "$SECONDS" -lt "$until" ]; do "$@" && return 0; sleep 0.2; done
+  "$@"
+}
+shows() { shot now; [ "$(pixel now "$1" "$2")" = "$3" ]; }
+# The first frame of the animation stays 1.58 s; the next one must come, changing only its part.
+animates() { shot second; [ "$(changed first second)" != none ]; }
+
+echo "Windows program: window, pixels, message, animation"
+for count in 12345 1234567; do
+  open "$count" || continue
+  check "place and size for $count" "355,282 570x460" "$(geometry)"
+  shot first
+  eventually animates || fail "the animation stands still"
+  for p in "0 0 $navy" "10 10 $paper" "460 380 $navy" "64 400 $paper" "56 392 $navy" "418 386 $navy"; do
+    set -- $p
+    check "pixel $1,$2" "$3" "$(pixel first "$1" "$2")"
+  done
+  message=$(ink first 562x89+4+4)
+  centred "$message" 562 30 || fail "message for $count not centred: ink at $message in the panel"
+  inside "$message" 0 36 562 82 || fail "message for $count not on one line below 40: ink at $message"
+  animation=$(changed first second)
+  inside "$animation" 112 93 462 328 || fail "changes outside the animation: $animation"
+  stop
+done
+
+echo "Windows program: hover, check box and settings file, close"
+mkdir -p "$(dirname "$settings")"
+sjis() { printf '%b' "$1" | iconv -f UTF-8 -t CP932; }
+sjis '[編集]\r\n名前=値\r\n\r\n[Option]\r\nWrap=80\r\n\r\n' >"$settings"
+if open 12345; then
+  pointer 460 400
+  eventually shows 418 386 "$paper" || fail "no hover mark over the close button"
+  pointer 300 200
+  eventually shows 418 386 "$navy" || fail "the hover mark stays off the button"
+  pointer 100 400
+  xdotool click 1
+  sjis '[編集]\r\n名前=値\r\n\r\n[Option]\r\nWrap=80\r\nInputCharCountOneDayMessageDialogVisible=1\r\n\r\n' \
+    >"$work/expected.ini"
+  eventually cmp -s "$settings" "$work/expected.ini" ||
+    fail "settings after a click on the check box: $(od -c "$settings" | head -5)"
+  shot_ticked() { shot now && ticked now; }
+  eventually shot_ticked || fail "no check mark: $(paper now 13x13+58+394) of 169 pixels white in the box"
+  pointer 460 400
+  xdotool click 1
+  finish
+fi
+
+# drag LABEL: a press in the top band moved by (100, 60) moves the window as far, and the
+# animation plays on while the button is held.
+drag() {
+  open 12345 || return
+  local before after
+  before=$(geometry)
+  read -r x y < <(echo "$before" | awk '{ split($1, p, ","); print p[1] + 300, p[2] + 20 }')
+  xdotool mousemove "$x" "$y" mousedown 1 sleep 0.5 mousemove $((x + 10)) $((y + 5)) sleep 0.1 \
+    mousemove $((x + 60)) $((y + 30)) sleep 0.1 mousemove $((x + 100)) $((y + 60)) sleep 0.3
+  # The system's move loop holds the program until the release; the animation must go on in it.
+  shot first
+  eventually animates || fail "drag $1: the animation stands still while the button is held"
+  xdotool mouseup 1
+  expected=$(echo "$before" | awk '{ split($1, p, ","); print p[1] + 100 "," p[2] + 60 " " $2 }')
+  moved() { [ "$(geometry)" = "$expected" ]; }
+  eventually moved || fail "drag $1: from $before to $(geometry), expected $expected"
+  kill -0 "$pid" 2>/dev/null || fail "drag $1 ended the program"
+  stop
+}
+echo "Windows program: drag"
+drag "without a window manager"
+openbox >"$work/openbox.log" 2>&1 &
+wm=$!
+managed() { xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'; }
+if eventually managed; then
+  drag "with openbox"
+  open 12345 && { check "place and size with openbox" "355,282 570x460" "$(geometry)"; stop; }
+else
+  fail "openbox did not start: $(cat "$work/openbox.log")"
+fi
+kill "$wm" 2>/dev/null || true
+wait "$wm" 2>/dev/null || true
+wm=""
+
+echo "Windows program: 144 DPI"
+rm -f "$settings"
+set_dpi 144
+if open 12345; then
+  check "place and size at 144 DPI" "212,167 855x690" "$(geometry)"
+  shot first
+  eventually animates || fail "the animation stands still at 144 DPI"
+  for p in "0 0 $navy" "5 5 $navy" "7 7 $paper" "690 570 $navy" "96 600 $paper" "84 588 $navy"; do
+    set -- $p
+    check "pixel $1,$2 at 144 DPI" "$3" "$(pixel first "$1" "$2")"
+  done
+  message=$(ink first 843x133+6+6)
+  centred "$message" 843 45 || fail "message at 144 DPI not centred: ink at $message"
+  inside "$message" 0 54 843 122 || fail "message at 144 DPI not scaled: ink at $message"
+  animation=$(changed first second)
+  inside "$animation" 168 139 693 492 || fail "changes outside the animation at 144 DPI: $animation"
+  stop
+fi
+set_dpi 96
+
+echo "Wine window stage: $((SECONDS - start)) s, $failures failed checks"
+[ "$failures" -eq 0 ]
