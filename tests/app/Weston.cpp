@@ -50,12 +50,25 @@ void Weston::WaitForStart(X11 x11) {
         const bool ready = QFileInfo(socket).exists() && (x11 == X11::None || !display.isEmpty());
         if (ready) {
             xwayland_ = XDisplay(display);
+            if (x11 == X11::Xwayland) WaitForXwaylandOutput();
             return;
         }
         QThread::msleep(20);
     }
     throw std::runtime_error("weston did not start: " +
                              QString(compositor_.readAllStandardError()).toStdString());
+}
+
+// Weston starts Xwayland when its first client comes, and Xwayland learns of the outputs a
+// moment later; in a desktop session it has long been running, so the test waits for that.
+void Weston::WaitForXwaylandOutput() const {
+    QElapsedTimer waited;
+    waited.start();
+    while (waited.elapsed() < 20000) {
+        if (xwayland_.Run("xrandr", {"--listmonitors"}).contains(" 1280/")) return;
+        QThread::msleep(50);
+    }
+    throw std::runtime_error("Xwayland shows no output");
 }
 
 QProcessEnvironment Weston::Environment() const {

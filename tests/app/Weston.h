@@ -28,6 +28,7 @@ class Weston {
 
   private:
     void WaitForStart(X11 x11);
+    void WaitForXwaylandOutput() const;
 
     TempDir runtime_;
     QProcess compositor_;
