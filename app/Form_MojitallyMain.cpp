@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "app/Form_MojitallyMain_Accessible.h"
 #include "app/Form_MojitallyMain_Layout.h"
 #include "lib/str/Unit_Str.h"
 #include "lib/types/Unit_Type.h"
@@ -58,6 +59,7 @@ TFormMojitallyMain::TFormMojitallyMain(const FormLayout& layout)
       ImageCloseButton(&ControlNamed("ImageCloseButton")),
       ImageCheckDontShowMessage(&ControlNamed("ImageCheckDontShowMessage")) {
     Create();
+    Describe(AccessibleDescriptionOf(*this));
 }
 
 TFormMojitallyMain::TFormMojitallyMain() : TFormMojitallyMain(MainLayout()) {}
@@ -87,14 +89,18 @@ void TFormMojitallyMain::FormPaint(Canvas& canvas, const RectF& ARect) {
     canvas.SetFontFamily(u"游ゴシック");
     canvas.SetFontSize(30);
     canvas.SetFillColor(Navy);
-    const std::u16string N = Unit_Str::FormatIntStr(InputCharCount, 0, true, false);
-    const std::u16string message = u"今日は " + N + u"文字 入力しました。";
+    const std::u16string message = Message();
     const float W = canvas.TextWidth(message);
     R.Left = static_cast<float>((static_cast<double>(ARect.Width()) - W) / 2);
     R.Top = 40;
     R.Right = static_cast<float>(ClientWidth());
     R.Bottom = static_cast<float>(ClientHeight());
     FillText(canvas, R, message, TextAlign::Leading, TextAlign::Leading);
+}
+
+std::u16string TFormMojitallyMain::Message() const {
+    const std::u16string N = Unit_Str::FormatIntStr(InputCharCount, 0, true, false);
+    return u"今日は " + N + u"文字 入力しました。";
 }
 
 void TFormMojitallyMain::ImageCheckDontShowMessagePaint(Canvas& canvas, const RectF& ARect) {
@@ -118,7 +124,7 @@ void TFormMojitallyMain::ImageCheckDontShowMessagePaint(Canvas& canvas, const Re
     canvas.SetFontSize(16);
     canvas.SetFontFamily(u"Yu Gothic UI");
     canvas.SetFillColor(Navy);
-    FillText(canvas, R, u"次回から表示しない", TextAlign::Leading, TextAlign::Center);
+    FillText(canvas, R, CheckBoxLabel, TextAlign::Leading, TextAlign::Center);
 }
 
 void TFormMojitallyMain::ImageCloseButtonPaint(Canvas& canvas, const RectF& ARect) {
@@ -128,7 +134,7 @@ void TFormMojitallyMain::ImageCloseButtonPaint(Canvas& canvas, const RectF& ARec
     canvas.SetFillColor(PaperWhite);
     canvas.SetFontSize(18);
     canvas.SetFontFamily(u"Yu Gothic UI");
-    FillText(canvas, R, u"閉じる", TextAlign::Center, TextAlign::Center);
+    FillText(canvas, R, CloseButtonLabel, TextAlign::Center, TextAlign::Center);
     if (CloseButtonMouseHover) {
         R.Right = R.Left + 20;
         R.Bottom = R.Top + 20;

@@ -13,6 +13,10 @@ namespace Form_MojitallyMain {
 void InitializeModule();
 void FinalizeModule();
 
+// The labels the check box and the close button paint.
+inline constexpr char16_t CheckBoxLabel[] = u"次回から表示しない";
+inline constexpr char16_t CloseButtonLabel[] = u"閉じる";
+
 // The congratulation window. Its handlers are bound by name to the events of its layout.
 class TFormMojitallyMain : public Gui::Form {
   public:
@@ -32,6 +36,8 @@ class TFormMojitallyMain : public Gui::Form {
     void ImageCloseButtonMouseMove(const Gui::MouseArgs& args);
     void ImageCloseButtonMouseUp(const Gui::MouseArgs& args);
     void ImageCloseButtonPaint(Gui::Canvas& canvas, const Gui::RectF& ARect);
+    // The congratulation the window shows, with the count in it.
+    std::u16string Message() const;
 
     Gui::AnimatedImage* SkAnimatedImage;
     Gui::Control* ImageCloseButton;

@@ -22,34 +22,49 @@ inline QProcessEnvironment ProgramEnvironment(
     return environment;
 }
 
-// The real program on an X server of its own, with a home of its own.
-class Program : public testing::Test {
+// The real program with a home of its own, in the session a test gives it.
+class ProgramRun : public testing::Test {
   protected:
-    // The X server's screen as Xvfb takes it.
-    explicit Program(const QString& screen = "1280x1024x24") : x(screen) {}
-
-    void Start(const QStringList& arguments, bool dialogs = true) {
-        QProcessEnvironment environment = ProgramEnvironment(x.Environment());
-        environment.insert("XDG_CONFIG_HOME", QString::fromStdString(home.Path()));
-        if (!dialogs) environment.insert("MOJITALLY_NO_ERROR_DIALOG", "1");
-        environment.insert(extraEnvironment);
-        program.setProcessEnvironment(environment);
+    void StartIn(const QProcessEnvironment& environment, const QStringList& arguments,
+                 bool dialogs = true) {
+        QProcessEnvironment all = ProgramEnvironment(environment);
+        all.insert("XDG_CONFIG_HOME", QString::fromStdString(home.Path()));
+        if (!dialogs) all.insert("MOJITALLY_NO_ERROR_DIALOG", "1");
+        all.insert(extraEnvironment);
+        program.setProcessEnvironment(all);
         program.start(MOJITALLY_PROGRAM, arguments);
         ASSERT_TRUE(program.waitForStarted());
     }
 
-    ~Program() override {
+    // Kills the program if it still runs. A fixture with a display of its own calls it before
+    // the display goes, so that the program never sees it go.
+    void StopProgram() {
         if (program.state() != QProcess::NotRunning) {
             program.kill();
             program.waitForFinished();
         }
     }
 
-    XServer x;
+    ~ProgramRun() override { StopProgram(); }
+
     TempDir home;
     // Set before Start, for the program only.
     QProcessEnvironment extraEnvironment;
     QProcess program;
+};
+
+// The real program on an X server of its own.
+class Program : public ProgramRun {
+  protected:
+    // The X server's screen as Xvfb takes it.
+    explicit Program(const QString& screen = "1280x1024x24") : x(screen) {}
+    ~Program() override { StopProgram(); }
+
+    void Start(const QStringList& arguments, bool dialogs = true) {
+        StartIn(x.Environment(), arguments, dialogs);
+    }
+
+    XServer x;
 };
 
 // Whether `condition` holds within `timeoutMs`, asked every 20 ms.

@@ -40,6 +40,10 @@ const Desk Desks[] = {
     {"TooSmallBelowAPanel", "1280x720x24", {}, "Xft.dpi: 192\n", 40, {0, 0}, {70, 40, 1140, 920}},
 };
 
+void PrintTo(const Desk& desk, std::ostream* out) {
+    *out << desk.name;
+}
+
 class ProgramPlacement : public TestSupport::Program, public testing::WithParamInterface<Desk> {
   protected:
     ProgramPlacement() : Program(GetParam().screen) {}

@@ -6,8 +6,9 @@
 
 namespace TestSupport {
 
-XServer::XServer(const QString& screen)
-    : server_({}, screen.toStdString()), display_(QString::fromStdString(server_.Display())) {}
+XServer::XServer(const QString& screen) : server_({}, screen.toStdString()) {
+    display_ = QString::fromStdString(server_.Display());
+}
 
 XServer::~XServer() {
     if (windowManager_.state() != QProcess::NotRunning) {
@@ -16,7 +17,7 @@ XServer::~XServer() {
     }
 }
 
-QProcessEnvironment XServer::Environment() const {
+QProcessEnvironment XDisplay::Environment() const {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("DISPLAY", display_);
     environment.remove("QT_QPA_PLATFORM");
@@ -36,7 +37,7 @@ bool XServer::StartWindowManager() {
     return false;
 }
 
-QString XServer::Run(const QString& program, const QStringList& arguments, int timeoutMs) const {
+QString XDisplay::Run(const QString& program, const QStringList& arguments, int timeoutMs) const {
     QProcess tool;
     tool.setProcessEnvironment(Environment());
     tool.start(program, arguments);
@@ -48,19 +49,19 @@ void XServer::LoadResources(const QString& resources) const {
     server_.LoadResources(resources.toStdString());
 }
 
-qulonglong XServer::WaitForWindow(const QString& title) const {
+qulonglong XDisplay::WaitForWindow(const QString& title) const {
     const QString found =
         Run("xdotool", {"search", "--sync", "--onlyvisible", "--name", "^" + title + "$"});
     return found.split('\n').first().toULongLong();
 }
 
-bool XServer::HasWindow(const QString& title) const {
+bool XDisplay::HasWindow(const QString& title) const {
     return !Run("xdotool", {"search", "--onlyvisible", "--name", "^" + title + "$"})
                 .trimmed()
                 .isEmpty();
 }
 
-QRect XServer::Geometry(qulonglong window) const {
+QRect XDisplay::Geometry(qulonglong window) const {
     const QString info = Run("xwininfo", {"-id", QString::number(window)});
     auto field = [&](const char* name) {
         const QRegularExpression pattern(QString(name) + ":\\s+(-?\\d+)");
@@ -70,7 +71,7 @@ QRect XServer::Geometry(qulonglong window) const {
                  field("Height"));
 }
 
-QImage XServer::Screenshot(qulonglong window) const {
+QImage XDisplay::Screenshot(qulonglong window) const {
     QProcess import;
     import.setProcessEnvironment(Environment());
     import.start("import", {"-window", QString::number(window), "png:-"});

@@ -78,6 +78,29 @@ void Form::RoutePointer(const PointerEvent& event) {
     } catch (const std::exception& error) {
         ReportError(error);
     }
+    AnnounceStateChanges();
+}
+
+void Form::Activate(size_t index) {
+    Control* control = accessible_.Part(index).Target;
+    if (!control) return;
+    try {
+        ClickControl(*control);
+    } catch (const std::exception& error) {
+        ReportError(error);
+    }
+    AnnounceStateChanges();
+}
+
+void Form::ClickControl(Control& control) {
+    const MouseArgs centre{MouseButton::Primary, control.Width() / 2, control.Height() / 2};
+    if (control.OnMouseDown) control.OnMouseDown(centre);
+    if (control.OnMouseUp) control.OnMouseUp(centre);
+    if (control.OnClick) control.OnClick();
+}
+
+void Form::AnnounceStateChanges() {
+    for (size_t index : accessible_.TakeStateChanges()) host_->AccessibleStateChanged(index);
 }
 
 void Form::PaintAll(Canvas& canvas, const RectF& dirty) {

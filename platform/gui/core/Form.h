@@ -2,8 +2,10 @@
 
 #include <memory>
 #include <string_view>
+#include <utility>
 #include <vector>
 
+#include "platform/gui/core/Accessible.h"
 #include "platform/gui/core/Control.h"
 #include "platform/gui/core/FormHost.h"
 #include "platform/gui/core/FormLayout.h"
@@ -59,6 +61,13 @@ class Form {
     void RoutePointer(const PointerEvent& event);
     void ReportError(const std::exception& error) { services_->ReportError(error); }
 
+    // How assistive technology is to see the form; the host presents it.
+    void Describe(AccessibleDescription description) { accessible_.Reset(std::move(description)); }
+    const AccessibleParts& Accessible() const { return accessible_; }
+    // Assistive technology's action on part `index`: what a click on its control does (press,
+    // release and click at its centre with the primary button). An error is reported.
+    void Activate(size_t index);
+
     Control& ControlNamed(std::string_view name) const;
     AnimatedImage& AnimatedImageNamed(std::string_view name) const;
     FormHost& Host() const { return *host_; }
@@ -71,12 +80,16 @@ class Form {
 
   private:
     std::unique_ptr<Control> MakeControl(const ControlLayout& layout, const HandlerBinder& binder);
+    void ClickControl(Control& control);
+    // Tells the host of every part whose state changed since it was last told.
+    void AnnounceStateChanges();
 
     FormLayout layout_;
     std::unique_ptr<FormHost> host_;
     FormServices* services_;
     std::vector<std::unique_ptr<Control>> controls_;
     PointerRouter router_;
+    AccessibleParts accessible_;
     bool shown_ = false;
     bool destroyed_ = false;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <string>
 
@@ -24,6 +25,9 @@ class FormHost : public FormServices {
     virtual std::unique_ptr<Timer> CreateTimer() = 0;
     // The frames of the animated picture a layout names (how it names it is the host's).
     virtual std::unique_ptr<FrameDecoder> OpenAnimation(const std::string& picture) = 0;
+    // The state of the form's accessible part `part` (Form::Accessible) has changed: a host that
+    // presents the parts to assistive technology announces it there.
+    virtual void AccessibleStateChanged(size_t /*part*/) {}
 };
 
 // Creates the host of `form`, laid out as `layout`, hidden. Each host defines it once

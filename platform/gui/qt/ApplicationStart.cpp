@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/gui/qt/PlatformChoice.h"
+
 namespace Gui {
 namespace {
 
@@ -51,6 +53,7 @@ void HoldOrEnd(QtMsgType type, const QMessageLogContext& context, const QString&
 }  // namespace
 
 std::unique_ptr<QApplication> StartApplication(int& argc, char** argv) {
+    ChoosePlatform();
     const QtMessageHandler previous = qInstallMessageHandler(HoldOrEnd);
     auto application = std::make_unique<QApplication>(argc, argv);
     qInstallMessageHandler(previous);

@@ -14,6 +14,7 @@
 #include "platform/gui/core/Form.h"
 #include "platform/gui/core/Placement.h"
 #include "platform/gui/qt/FontCoverage.h"
+#include "platform/gui/qt/QtAccessible.h"
 #include "platform/gui/qt/QtCanvas.h"
 #include "platform/gui/qt/QtFrameDecoder.h"
 #include "platform/gui/qt/QtTimer.h"
@@ -69,6 +70,7 @@ QtFormHost::QtFormHost(Form& form, const FormLayout& layout)
     // The form paints every pixel itself.
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAttribute(Qt::WA_NoSystemBackground);
+    InstallAccessibility();
 }
 
 // Without a window manager a new window would stay at (0, 0), so the position is set here. An
@@ -117,6 +119,10 @@ std::unique_ptr<Timer> QtFormHost::CreateTimer() {
 // Pictures embedded in the program are resources at the root of the program's bundle.
 std::unique_ptr<FrameDecoder> QtFormHost::OpenAnimation(const std::string& picture) {
     return std::make_unique<QtFrameDecoder>(":/" + QString::fromStdString(picture));
+}
+
+void QtFormHost::AccessibleStateChanged(size_t part) {
+    AnnounceStateChange(*this, part);
 }
 
 void QtFormHost::paintEvent(QPaintEvent* event) {

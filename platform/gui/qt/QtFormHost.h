@@ -21,6 +21,7 @@ class QtFormHost : public QWidget, public FormHost {
     void Show() override;
     std::unique_ptr<Timer> CreateTimer() override;
     std::unique_ptr<FrameDecoder> OpenAnimation(const std::string& picture) override;
+    void AccessibleStateChanged(size_t part) override;
 
     void Invalidate() override;
     void Invalidate(const RectF& rect) override;
@@ -32,6 +33,7 @@ class QtFormHost : public QWidget, public FormHost {
     void MoveWindow(PointF topLeft) override;
     void ReportError(const std::exception& error) override;
 
+    Form& HostedForm() const { return form_; }
     // Runs `work` once the window's first paint is on the screen: for what the first frame need
     // not wait for.
     void AfterFirstPaint(std::function<void()> work);

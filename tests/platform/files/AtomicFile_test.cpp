@@ -12,10 +12,12 @@
 
 #include "platform/files/FileError.h"
 #include "platform/os/OsServices.h"
+#include "tests/platform/files/AtomicFileError.h"
 #include "tests/support/ChildProcess.h"
 #include "tests/support/TempDir.h"
 
 using namespace Platform;
+using TestSupport::AtomicWriteError;
 using TestSupport::BecomeNobody;
 using TestSupport::CannotSetUp;
 using TestSupport::FolderEntries;
@@ -31,65 +33,6 @@ mode_t Permissions(const std::string& path) {
     struct stat info {};
     EXPECT_EQ(stat(path.c_str(), &info), 0);
     return info.st_mode & 07777;
-}
-
-// The error of a write that must fail.
-int WriteError(const std::string& path, std::string_view bytes) {
-    try {
-        WriteFileAtomically(FromNativePath(path), bytes);
-    } catch (const FileError& error) {
-        EXPECT_EQ(error.Path(), path);
-        EXPECT_NE(std::string(error.what()).find(path), std::string::npos) << error.what();
-        return error.ErrorNumber();
-    }
-    ADD_FAILURE() << "no error";
-    return 0;
-}
-
-TEST(AtomicFile, ReplacesTheContentsAndKeepsThePermissions) {
-    TempDir dir;
-    const std::string path = dir / "a.ini";
-    WriteFile(path, "old contents that are longer");
-    chmod(path.c_str(), 0640);
-    WriteFileAtomically(FromNativePath(path), "new");
-    EXPECT_EQ(ReadFile(path), "new");
-    EXPECT_EQ(Permissions(path), 0640u);
-    EXPECT_EQ(FolderEntries(dir.Path()), std::vector<std::string>{"a.ini"});
-}
-
-TEST(AtomicFile, ANewFileGetsTheUsualPermissions) {
-    TempDir dir;
-    const std::string path = dir / "a.ini";
-    mode_t old = umask(022);
-    WriteFileAtomically(FromNativePath(path), "new");
-    umask(old);
-    EXPECT_EQ(ReadFile(path), "new");
-    EXPECT_EQ(Permissions(path), 0644u);
-}
-
-TEST(AtomicFile, FailuresLeaveEverythingAsItWas) {
-    TempDir dir;
-    WriteFile(dir / "file", "x");
-    WriteFile(dir / "read-only.ini", "old");
-    chmod((dir / "read-only.ini").c_str(), 0444);
-    fs::create_directory(dir / "folder.ini");
-    const auto before = FolderEntries(dir.Path());
-    const struct {
-        const char* name;
-        std::string path;
-        int error;
-    } rows[] = {
-        {"missing folder", dir / "missing/a.ini", ENOENT},
-        {"a file where the folder should be", dir / "file/a.ini", ENOTDIR},
-        {"read-only file, also for the superuser", dir / "read-only.ini", EACCES},
-        {"a folder in the file's place", dir / "folder.ini", EISDIR},
-    };
-    for (const auto& row : rows) {
-        SCOPED_TRACE(row.name);
-        EXPECT_EQ(WriteError(row.path, "new"), row.error);
-        EXPECT_EQ(FolderEntries(dir.Path()), before);
-    }
-    EXPECT_EQ(ReadFile(dir / "read-only.ini"), "old");
 }
 
 // A folder that takes no new file: a file in it that can be written is written in place, and
@@ -183,7 +126,7 @@ TEST(AtomicFile, ALinkLoopIsAnError) {
     TempDir dir;
     fs::create_symlink("b.ini", dir / "a.ini");
     fs::create_symlink("a.ini", dir / "b.ini");
-    EXPECT_EQ(WriteError(dir / "a.ini", "new"), ELOOP);
+    EXPECT_EQ(AtomicWriteError(dir / "a.ini"), ELOOP);
 }
 
 }  // namespace

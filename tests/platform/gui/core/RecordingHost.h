@@ -36,6 +36,10 @@ class RecordingHost : public Gui::FormHost {
         return std::make_unique<ScriptedFrames>("", 4, 3, std::vector<int>{100});
     }
 
+    void AccessibleStateChanged(size_t part) override {
+        Log += "state " + std::to_string(part) + ";";
+    }
+
     void Invalidate() override { Log += "invalidate;"; }
     void Invalidate(const Gui::RectF&) override { Log += "invalidate part;"; }
     void ProcessMessages() override {

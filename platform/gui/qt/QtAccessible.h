@@ -1,0 +1,18 @@
+#pragma once
+
+#include <cstddef>
+
+namespace Gui {
+
+class QtFormHost;
+
+// Makes Qt's accessibility layer, which carries it to AT-SPI, present each form host as a window
+// named by its form's description (Form::Accessible) with the described parts as its children:
+// text, check boxes with their state, buttons. Assistive technology's action on a part is the
+// form's (Form::Activate), run from the message loop as a click would be.
+void InstallAccessibility();
+
+// Announces that the state of part `part` of the form in `host` has changed.
+void AnnounceStateChange(QtFormHost& host, size_t part);
+
+}  // namespace Gui

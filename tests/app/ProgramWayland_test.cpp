@@ -1,0 +1,85 @@
+#include <gtest/gtest.h>
+
+#include "tests/app/ProgramFixture.h"
+#include "tests/app/Weston.h"
+
+namespace {
+
+using TestSupport::Eventually;
+using TestSupport::Weston;
+
+enum class Shown { OnX11, OnWayland };
+
+// A Wayland session as the program finds it.
+struct Session {
+    const char* name;
+    Weston::X11 x11;
+    // QT_QPA_PLATFORM as the user set it; empty when not set.
+    QString platform;
+    // DISPLAY naming an X server that is not there.
+    bool unreachableX11;
+    Shown expected;
+};
+
+const Session Sessions[] = {
+    {"XwaylandOffered", Weston::X11::Xwayland, "", false, Shown::OnX11},
+    {"XwaylandOfferedWaylandChosen", Weston::X11::Xwayland, "wayland", false, Shown::OnWayland},
+    {"WaylandOnly", Weston::X11::None, "", false, Shown::OnWayland},
+    {"X11NamedButUnreachable", Weston::X11::None, "", true, Shown::OnWayland},
+};
+
+void PrintTo(const Session& session, std::ostream* out) {
+    *out << session.name;
+}
+
+class ProgramWayland : public TestSupport::ProgramRun, public testing::WithParamInterface<Session> {
+  protected:
+    ProgramWayland() : weston(GetParam().x11) {}
+    ~ProgramWayland() override { StopProgram(); }
+
+    // Starts the program in the session, with its Wayland requests written to standard error.
+    void Start() {
+        QProcessEnvironment environment = weston.Environment();
+        environment.insert("WAYLAND_DEBUG", "client");
+        if (!GetParam().platform.isEmpty()) {
+            environment.insert("QT_QPA_PLATFORM", GetParam().platform);
+        }
+        if (GetParam().unreachableX11) {
+            environment.insert("DISPLAY", QString::fromStdString(home / "no-x-server:0"));
+        }
+        program.setProcessChannelMode(QProcess::SeparateChannels);
+        StartIn(environment, {"12345"});
+    }
+
+    // Whether the program has given the compositor a titled top-level window with a picture.
+    bool ShownOnWayland() {
+        program.waitForReadyRead(50);
+        errors += program.readAllStandardError();
+        return errors.contains("set_title(\"FormMain\")") && errors.contains(".attach(wl_buffer@");
+    }
+
+    Weston weston;
+    QByteArray errors;
+};
+
+TEST_P(ProgramWayland, GoesToXwaylandToBeCentredUnlessThePlatformIsChosen) {
+    Start();
+    if (GetParam().expected == Shown::OnX11) {
+        const TestSupport::XDisplay& x = weston.Xwayland();
+        const qulonglong window = x.WaitForWindow("FormMain");
+        ASSERT_NE(window, 0u) << program.readAllStandardError().toStdString();
+        EXPECT_EQ(x.Geometry(window), QRect((1280 - 570) / 2, (1024 - 460) / 2, 570, 460));
+    } else {
+        EXPECT_TRUE(Eventually([&] { return ShownOnWayland(); }, 20000))
+            << errors.right(2000).toStdString();
+        if (!weston.Xwayland().Display().isEmpty()) {
+            EXPECT_FALSE(weston.Xwayland().HasWindow("FormMain"));
+        }
+    }
+    EXPECT_EQ(program.state(), QProcess::Running);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sessions, ProgramWayland, testing::ValuesIn(Sessions),
+                         [](const auto& test) { return std::string(test.param.name); });
+
+}  // namespace

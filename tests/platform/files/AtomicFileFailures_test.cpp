@@ -1,0 +1,64 @@
+// What both systems share about a save that fails: the error names the file, and nothing in the
+// folder changes. Each system's own file tests its permissions, links and sharing rules.
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <filesystem>
+
+#include "platform/files/AtomicFile.h"
+#include "platform/files/FileError.h"
+#include "platform/os/OsServices.h"
+#include "tests/platform/files/AtomicFileError.h"
+#include "tests/support/TempDir.h"
+
+using namespace Platform;
+using TestSupport::AtomicWriteError;
+using TestSupport::FolderEntries;
+using TestSupport::ReadFile;
+using TestSupport::TempDir;
+using TestSupport::WriteFile;
+namespace fs = std::filesystem;
+
+namespace {
+
+#ifdef _WIN32
+constexpr bool OnWindows = true;
+#else
+constexpr bool OnWindows = false;
+#endif
+constexpr int WindowsPathNotFound = 3;  // ERROR_PATH_NOT_FOUND
+constexpr int WindowsAccessDenied = 5;  // ERROR_ACCESS_DENIED
+
+TEST(AtomicFile, FailuresLeaveEverythingAsItWas) {
+    TempDir dir;
+    WriteFile(dir / "file", "x");
+    WriteFile(dir / "read-only.ini", "old");
+    // Windows marks the file read-only, POSIX takes its write permission.
+    fs::permissions(dir / "read-only.ini", fs::perms::owner_write, fs::perm_options::remove);
+    fs::create_directory(dir / "folder.ini");
+    const auto before = FolderEntries(dir.Path());
+    const struct {
+        const char* name;
+        std::string path;
+        int posixError;
+        int windowsError;  // 0: not asked of Windows
+    } rows[] = {
+        {"missing folder", dir / "missing" + char(PathDelimiter) + "a.ini", ENOENT,
+         WindowsPathNotFound},
+        {"a file where the folder should be", dir / "file/a.ini", ENOTDIR, 0},
+        {"read-only file, also for the superuser", dir / "read-only.ini", EACCES,
+         WindowsAccessDenied},
+        {"a folder in the file's place", dir / "folder.ini", EISDIR, WindowsAccessDenied},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        const int expected = OnWindows ? row.windowsError : row.posixError;
+        if (expected == 0) continue;
+        EXPECT_EQ(AtomicWriteError(row.path), expected);
+        EXPECT_EQ(FolderEntries(dir.Path()), before);
+    }
+    EXPECT_EQ(ReadFile(dir / "read-only.ini"), "old");
+    fs::permissions(dir / "read-only.ini", fs::perms::owner_write, fs::perm_options::add);
+}
+
+}  // namespace
