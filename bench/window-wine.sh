@@ -3,8 +3,8 @@
 # the same program built for Windows under Wine. For each: time from start to the window mapped,
 # CPU use while animating over a whole loop of the animation, and peak and sampled resident
 # memory of the process that owns the window (for Wine, the program's own process; the
-# wineserver's CPU is given beside it). Wine runs in a throw-away prefix made beforehand, so its
-# start-up is that of a program on a running Windows, not of a first boot.
+# wineserver's CPU is given beside it). Wine runs in a throw-away prefix booted beforehand; its
+# start-up still includes Wine starting its desktop process for the first window of the session.
 # Usage: bench/window-wine.sh [seconds of animation to measure, default one loop of the animation]
 set -euo pipefail
 cd "$(dirname "$0")/.."
