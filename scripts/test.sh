@@ -10,7 +10,7 @@ scripts/deps.sh test
 export MOJITALLY_WERROR=ON
 cmake --preset asan -DMOJITALLY_WERROR=ON >/dev/null
 cmake --build --preset asan
-scripts/lint.sh build/asan
+scripts/lint.sh --strict build/asan
 
 # Tests that need a display get one; the window tests start their own X servers where they
 # need particular settings. The test preset makes any sanitizer report fail its test.

@@ -125,7 +125,7 @@ TEST(ProgramSoak, KillsAroundSavesLeaveTheOldOrTheNewFile) {
     std::printf(
         "soak: %d SIGKILLs of the program while it clicked and saved (%.0f s): %d inside a save "
         "(its temporary file left), 0 torn or lost files, %d left the box ticked, %d unticked\n",
-        Kills, clock.elapsed() / 1000.0, duringSave, ticked, Kills - ticked);
+        Kills, double(clock.elapsed()) / 1000.0, duringSave, ticked, Kills - ticked);
 }
 
 // Each copy keeps its own tick; a click writes that tick over whatever the other wrote.
@@ -140,7 +140,7 @@ TEST(ProgramSoak, TwoCopiesClickingInTurnOnOneFile) {
     QElapsedTimer clock, waited;
     clock.start();
     qint64 longestWait = 0;
-    while (clock.elapsed() < TurnsSeconds * 1000) {
+    while (clock.elapsed() < qint64{TurnsSeconds} * 1000) {
         const int turn = clicks % 2;
         // Two clicks of one copy stand apart on the screen, so they never make a double click.
         programs[turn]->Pointer(clicks % 4 < 2 ? 70 : 200, {"click", "1"})->waitForFinished();

@@ -28,7 +28,7 @@ class BitmapPaint : public testing::Test {
     NoTextCanvas Canvas(float scale, PixelRect clip = {0, 0, 12, 12}) {
         return NoTextCanvas({pixels.data(), 12, 12}, scale, clip);
     }
-    uint32_t At(int x, int y) const { return pixels[size_t(y * 12 + x)]; }
+    uint32_t At(int x, int y) const { return pixels[size_t(y) * 12 + size_t(x)]; }
     // The pixels of that colour, as a rectangle; empty when there are none or they are no
     // rectangle.
     PixelRect Area(uint32_t colour) const {

@@ -17,7 +17,8 @@ inline void ExpectDecodesEveryFrameWhole(Gui::FrameDecoder& decoder) {
     ASSERT_GT(blocks.size(), 1u);
     ASSERT_GT(decoder.Width(), 0);
     auto pixels = [](Gui::ImageView frame) {
-        return std::vector<uint32_t>(frame.Pixels, frame.Pixels + frame.Width * frame.Height);
+        return std::vector<uint32_t>(frame.Pixels,
+                                     frame.Pixels + ptrdiff_t{frame.Width} * frame.Height);
     };
     std::vector<uint32_t> first;
     for (size_t index = 0; index < blocks.size(); ++index) {
