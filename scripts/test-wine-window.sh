@@ -132,21 +132,31 @@ shows() { shot now; [ "$(pixel now "$1" "$2")" = "$3" ]; }
 # The first frame of the animation stays 1.58 s; the next one must come, changing only its part.
 animates() { shot second; [ "$(changed first second)" != none ]; }
 
+# looks_right LABEL GEOMETRY PANEL EM MESSAGE_BAND ANIMATION_BOX PIXEL...: the open window's
+# place and size, its pixels ("x y colour"), its message in PANEL centred for its em height and
+# inside MESSAGE_BAND, and an animation that changes only inside ANIMATION_BOX.
+looks_right() {
+  local label=$1 geometry=$2 panel=$3 em=$4 band=$5 box=$6 p message animation
+  shift 6
+  check "place and size $label" "$geometry" "$(geometry)"
+  shot first
+  eventually animates || fail "the animation stands still $label"
+  for p in "$@"; do
+    set -- $p
+    check "pixel $1,$2 $label" "$3" "$(pixel first "$1" "$2")"
+  done
+  message=$(ink first "$panel")
+  centred "$message" "${panel%%x*}" "$em" || fail "message $label not centred: ink at $message"
+  inside "$message" $band || fail "message $label outside $band: ink at $message"
+  animation=$(changed first second)
+  inside "$animation" $box || fail "changes outside the animation $label: $animation"
+}
+
 echo "Windows program: window, pixels, message, animation"
 for count in 12345 1234567; do
   open "$count" || continue
-  check "place and size for $count" "355,282 570x460" "$(geometry)"
-  shot first
-  eventually animates || fail "the animation stands still"
-  for p in "0 0 $navy" "10 10 $paper" "460 380 $navy" "64 400 $paper" "56 392 $navy" "418 386 $navy"; do
-    set -- $p
-    check "pixel $1,$2" "$3" "$(pixel first "$1" "$2")"
-  done
-  message=$(ink first 562x89+4+4)
-  centred "$message" 562 30 || fail "message for $count not centred: ink at $message in the panel"
-  inside "$message" 0 36 562 82 || fail "message for $count not on one line below 40: ink at $message"
-  animation=$(changed first second)
-  inside "$animation" 112 93 462 328 || fail "changes outside the animation: $animation"
+  looks_right "for $count" "355,282 570x460" 562x89+4+4 30 "0 36 562 82" "112 93 462 328" \
+    "0 0 $navy" "10 10 $paper" "460 380 $navy" "64 400 $paper" "56 392 $navy" "418 386 $navy"
   stop
 done
 
@@ -210,18 +220,8 @@ echo "Windows program: 144 DPI"
 rm -f "$settings"
 set_dpi 144
 if open 12345; then
-  check "place and size at 144 DPI" "212,167 855x690" "$(geometry)"
-  shot first
-  eventually animates || fail "the animation stands still at 144 DPI"
-  for p in "0 0 $navy" "5 5 $navy" "7 7 $paper" "690 570 $navy" "96 600 $paper" "84 588 $navy"; do
-    set -- $p
-    check "pixel $1,$2 at 144 DPI" "$3" "$(pixel first "$1" "$2")"
-  done
-  message=$(ink first 843x133+6+6)
-  centred "$message" 843 45 || fail "message at 144 DPI not centred: ink at $message"
-  inside "$message" 0 54 843 122 || fail "message at 144 DPI not scaled: ink at $message"
-  animation=$(changed first second)
-  inside "$animation" 168 139 693 492 || fail "changes outside the animation at 144 DPI: $animation"
+  looks_right "at 144 DPI" "212,167 855x690" 843x133+6+6 45 "0 54 843 122" "168 139 693 492" \
+    "0 0 $navy" "5 5 $navy" "7 7 $paper" "690 570 $navy" "96 600 $paper" "84 588 $navy"
   stop
 fi
 set_dpi 96
