@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 
@@ -66,20 +65,10 @@ TEST_F(QtCanvasPaint, DrawImageScalesTheBgraPictureIntoItsRectangle) {
     ExpectPixels(image, {{1, 1, Red}, {18, 1, White}, {1, 18, 0xFF0000FF}, {18, 18, 0xFF00FF00}});
 }
 
-// Text needs fonts, and fonts an application: one on the offscreen platform, for the whole run.
-void StartApplication() {
-    static int argc = 1;
-    static char name[] = "test_gui_qt";
-    static char* argv[] = {name, nullptr};
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QGuiApplication application(argc, argv);
-}
-
 // A text on one line is left out when its line misses the clip, as the window's message is on
 // every repaint of the animation alone. Wherever a band of the clip crosses the line, with the
 // line at the top, middle or bottom of its rectangle, the band shows what it shows unclipped.
 TEST(QtCanvasText, IsDrawnWhereverItsLineMeetsTheClip) {
-    StartApplication();
     auto draw = [](Gui::TextAlign vertical, const QRect& clip) {
         QImage image(120, 90, QImage::Format_ARGB32_Premultiplied);
         image.fill(White);
