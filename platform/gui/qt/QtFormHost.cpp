@@ -1,6 +1,5 @@
 #include "platform/gui/qt/QtFormHost.h"
 
-#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPaintEvent>
@@ -18,7 +17,6 @@
 #include "platform/gui/qt/QtCanvas.h"
 #include "platform/gui/qt/QtFrameDecoder.h"
 #include "platform/gui/qt/QtTimer.h"
-#include "platform/os/OsServices.h"
 
 namespace Gui {
 namespace {
@@ -128,7 +126,10 @@ void QtFormHost::AccessibleStateChanged(size_t part) {
 
 void QtFormHost::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
-    QtCanvas canvas(painter);
+    // The canvas leaves out what lies outside the clip, which Qt's own clip to the dirty region
+    // does not tell it.
+    painter.setClipRect(event->rect());
+    QtCanvas canvas(painter, &textMetrics_);
     const QRectF dirty = event->rect();
     const RectF rect{float(dirty.left()), float(dirty.top()), float(dirty.right()),
                      float(dirty.bottom())};
@@ -186,14 +187,6 @@ void QtFormHost::Invalidate(const RectF& rect) {
     update(ToQRect(rect));
 }
 
-void QtFormHost::ProcessMessages() {
-    QCoreApplication::processEvents();
-}
-
-void QtFormHost::Sleep(int milliseconds) {
-    Platform::SleepMilliseconds(milliseconds);
-}
-
 void QtFormHost::Close() {
     close();
 }
@@ -209,10 +202,6 @@ PointF QtFormHost::WindowPosition() const {
 
 void QtFormHost::MoveWindow(PointF topLeft) {
     move(qRound(topLeft.X), qRound(topLeft.Y));
-}
-
-void QtFormHost::ReportError(const std::exception& error) {
-    Gui::ReportError(error);
 }
 
 }  // namespace Gui
