@@ -5,8 +5,10 @@
 # Start-up, the median of several runs: from exec to the window mapped, and for the program to
 # its first complete frame on the screen (frame, message, check box, close button and the first
 # animation frame, found by bench/window/first_frame in the window's pixels).
-# Then for the program and yad: processor use over a whole loop of the animation while the window
-# is visible, then while another window covers it, and peak and sampled resident memory.
+# Then the processor time of decoding every frame of the animation, by Qt's GIF reader and by the
+# window core's own decoder, which the program uses. Then for the program and yad: processor use
+# over a whole loop of the animation while the window is visible, then while another window covers
+# it, and peak and sampled resident memory.
 #
 # Every program runs with the same session bus, one of the script's own, as on a desktop: none
 # of them tries to start one.
@@ -26,7 +28,7 @@ gif="$PWD/app/assets/typing.gif"
 build=build/release
 cmake --preset release >/dev/null
 cmake --build --preset release --target mojitally bare_qt_window bare_xlib_window first_frame \
-    >/dev/null
+    gif_decode >/dev/null
 
 work=$(mktemp -d)
 start_xvfb "$work"
@@ -105,6 +107,7 @@ running() {
     wait "$pid" 2>/dev/null || true
 }
 
+"$PWD/$build/bench/window/gif_decode" "$gif"
 echo "Animation: $seconds s visible, then $covered_seconds s covered by another window"
 running mojitally FormMain "${ours[@]}"
 running yad YadBench "${yad[@]}"

@@ -1,5 +1,6 @@
 #include "platform/gui/core/GifCodes.h"
 
+#include <algorithm>
 #include <array>
 #include <optional>
 
@@ -47,40 +48,34 @@ class CodeReader {
     int count_ = 0;
 };
 
-// The strings of the code table, each as the code of the string one shorter and its last
-// index, with its first index and its length kept for the writing.
+// The strings of the code table past the literals. Each is a run of indices already written:
+// the string of the code before it and the first index written after that string.
 class CodeTable {
   public:
-    explicit CodeTable(int literals) {
-        for (int code = 0; code < literals; ++code) {
-            last_[code] = first_[code] = uint8_t(code);
-            length_[code] = 1;
-        }
-    }
+    explicit CodeTable(int literals) : literals_(literals) {}
 
-    void Add(int code, int prefix, uint8_t last) {
-        prefix_[code] = uint16_t(prefix);
-        last_[code] = last;
-        first_[code] = first_[prefix];
-        length_[code] = uint16_t(length_[prefix] + 1);
+    void Add(int code, size_t at, size_t length) {
+        at_[code] = uint32_t(at);
+        length_[code] = uint16_t(length);
     }
-    uint8_t First(int code) const { return first_[code]; }
-    size_t Length(int code) const { return length_[code]; }
+    size_t Length(int code) const { return code < literals_ ? 1 : length_[code]; }
 
-    // Writes the first `count` indices of the string of `code` to `to`.
-    void Write(int code, size_t count, uint8_t* to) const {
-        for (size_t skip = Length(code) - count; skip > 0; --skip) code = prefix_[code];
-        for (size_t i = count; i > 0; --i) {
-            to[i - 1] = last_[code];
-            code = prefix_[code];
+    // Writes the first `count` indices of the string of `code` at `to` in `indices`, forward
+    // one at a time: the string may end with the first index it writes itself.
+    void Write(int code, size_t count, std::span<uint8_t> indices, size_t to) const {
+        if (code < literals_) {
+            indices[to] = uint8_t(code);
+            return;
         }
+        const uint8_t* from = indices.data() + at_[code];
+        uint8_t* into = indices.data() + to;
+        for (size_t i = 0; i < count; ++i) into[i] = from[i];
     }
 
   private:
-    std::array<uint16_t, TableSize> prefix_{};
-    std::array<uint8_t, TableSize> last_{};
-    std::array<uint8_t, TableSize> first_{};
-    std::array<uint16_t, TableSize> length_{};
+    int literals_;
+    std::array<uint32_t, TableSize> at_;
+    std::array<uint16_t, TableSize> length_;
 };
 
 }  // namespace
@@ -93,7 +88,7 @@ bool DecodeGifCodes(std::string_view codes, std::span<uint8_t> indices) {
     CodeReader in(codes.substr(1));
     CodeTable table(clear);
     int width = minimum + 1, next = clear + 2, previous = -1;
-    size_t written = 0;
+    size_t written = 0, previousAt = 0;
     while (written < indices.size()) {
         auto code = in.Read(width);
         if (!code || *code == end) return false;
@@ -107,11 +102,12 @@ bool DecodeGifCodes(std::string_view codes, std::span<uint8_t> indices) {
         const bool known = *code < clear || (*code > end && *code < next);
         if (!known && (*code != next || previous < 0)) return false;
         if (previous >= 0 && next < TableSize) {
-            table.Add(next, previous, table.First(known ? *code : previous));
+            table.Add(next, previousAt, table.Length(previous) + 1);
             if (++next == 1 << width && width < MaxCodeWidth) ++width;
         }
         const size_t count = std::min(table.Length(*code), indices.size() - written);
-        table.Write(*code, count, indices.data() + written);
+        table.Write(*code, count, indices, written);
+        previousAt = written;
         written += count;
         previous = *code;
     }

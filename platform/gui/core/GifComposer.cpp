@@ -1,6 +1,7 @@
 #include "platform/gui/core/GifComposer.h"
 
 #include <algorithm>
+#include <cstddef>
 
 namespace Gui {
 namespace {
@@ -46,9 +47,11 @@ void GifComposer::Dispose() {
     const bool previous = last_.Disposal == GifDisposal::RestorePrevious && !saved_.empty();
     if (!previous && last_.Disposal != GifDisposal::RestoreBackground) return;
     EachRow(last_, width_, height_, [&](int y, int left, int right) {
-        const size_t first = size_t(y) * width_ + left;
-        for (size_t i = first; i < first + size_t(right - left); ++i) {
-            picture_[i] = previous ? saved_[i] : 0;
+        const auto begin = std::ptrdiff_t(y) * width_ + left, end = begin + (right - left);
+        if (previous) {
+            std::copy(saved_.begin() + begin, saved_.begin() + end, picture_.begin() + begin);
+        } else {
+            std::fill(picture_.begin() + begin, picture_.begin() + end, 0);
         }
     });
 }
