@@ -78,8 +78,8 @@ MOJITALLY_AVX2 inline size_t StoreCompacted(char16_t* out, __m128i units, uint32
 // these, so the compiler keeps them out of the loop.
 template <size_t Rows>
 struct Page {
-    // The shifts' ranges, each tested as one signed comparison after moving its start to -32768.
-    __m256i bias[ShiftCount], limit[ShiftCount], by[ShiftCount];
+    // The shift's ranges, each tested as one signed comparison after moving its start to -32768.
+    __m256i bias[ShiftCount], limit[ShiftCount], shiftBy;
     bool hasPage;
     __m256i start, classOfLow, classOfHigh, rowOf, firstBase, secondBase, voicedMark, semiMark;
     __m256i first[Rows], join[Rows];
@@ -88,8 +88,8 @@ struct Page {
         for (size_t k = 0; k < ShiftCount; ++k) {
             bias[k] = Every(0x8000 - step.shiftRange[k].lo);
             limit[k] = Every(step.shiftRange[k].size - 0x8000);
-            by[k] = Every(step.shiftBy[k]);
         }
+        shiftBy = Every(step.shiftBy);
         start = Every(step.pageStart);
         classOfLow = Table(step.classOfLow);
         classOfHigh = Table(step.classOfHigh);
@@ -105,12 +105,12 @@ struct Page {
     }
 
     MOJITALLY_AVX2 __m256i Shifted(__m256i units) const {
-        __m256i out = units;
-        for (size_t k = 0; k < ShiftCount; ++k) {
-            __m256i holds = _mm256_cmpgt_epi16(limit[k], _mm256_add_epi16(units, bias[k]));
-            out = _mm256_add_epi16(out, _mm256_and_si256(holds, by[k]));
+        __m256i holds = _mm256_cmpgt_epi16(limit[0], _mm256_add_epi16(units, bias[0]));
+        for (size_t k = 1; k < ShiftCount; ++k) {
+            holds = _mm256_or_si256(
+                holds, _mm256_cmpgt_epi16(limit[k], _mm256_add_epi16(units, bias[k])));
         }
-        return out;
+        return _mm256_add_epi16(units, _mm256_and_si256(holds, shiftBy));
     }
 
     // The positions of 32 units in the page as bytes, in the order of the packing: units 0-7,
@@ -272,11 +272,13 @@ MOJITALLY_AVX2 Progress ConvertBlocks(const char16_t* in, size_t size, char16_t*
                                       const Plan& plan) {
     const Page<Rows> page(plan.page);
     const size_t blockInput = BlockSize + (Voiced == VoicedStep::Join ? 1 : 0);
+    if (size < blockInput || room < BlockRoom) return {0, 0};
+    const size_t lastIn = size - blockInput, lastOut = room - BlockRoom;
     Progress done{0, 0};
     // The first unit of the next block is a mark taken by the one before; a mark needs the
     // table, so that block goes through JoinBlock.
     bool taken = false;
-    for (; size - done.in >= blockInput && room - done.out >= BlockRoom; done.in += BlockSize) {
+    for (; done.in <= lastIn && done.out <= lastOut; done.in += BlockSize) {
         const char16_t* from = in + done.in;
         char16_t* to = out + done.out;
         const __m256i a = Load(from), b = Load(from + 16);

@@ -12,7 +12,7 @@ char16_t Shifted(const PageStep& step, char16_t c) {
     for (size_t k = 0; k < ShiftCount; ++k) {
         const Range& range = step.shiftRange[k];
         if (static_cast<char16_t>(c - range.lo) < range.size) {
-            return static_cast<char16_t>(c + step.shiftBy[k]);
+            return static_cast<char16_t>(c + step.shiftBy);
         }
     }
     return c;
@@ -124,8 +124,11 @@ bool FillJoin(const Plan& plan, PageStep& step) {
 // high nibbles.
 PageStep MakePageStep(const Plan& plan) {
     PageStep step;
-    std::copy(std::begin(plan.block.shiftRange), std::end(plan.block.shiftRange), step.shiftRange);
-    std::copy(std::begin(plan.block.shiftBy), std::end(plan.block.shiftBy), step.shiftBy);
+    // The runs that move by the distance of the longest; the table takes the others.
+    step.shiftBy = plan.block.shiftBy[0];
+    for (size_t k = 0; k < ShiftCount; ++k) {
+        if (plan.block.shiftBy[k] == step.shiftBy) step.shiftRange[k] = plan.block.shiftRange[k];
+    }
     const std::vector<char16_t> units = PageUnits(plan, step);
     step.usable = true;
     if (units.empty()) return step;

@@ -1,7 +1,7 @@
 #pragma once
 
-// What the page kernel needs of a conversion: two shifts for the units that move by a fixed
-// distance, and for one page of 256 units a table of 16 x 16 bytes that vector byte shuffles
+// What the page kernel needs of a conversion: one shift for the units of two ranges that move by
+// the same distance, and for one page of 256 units a table of 16 x 16 bytes that vector byte shuffles
 // look up sixteen units at a time. Only plain data, so that a kernel built for another processor
 // reads it as it is.
 
@@ -21,7 +21,7 @@ struct PageStep {
     // Whether the page kernel can do the conversion at all.
     bool usable = false;
     Range shiftRange[ShiftCount];
-    char16_t shiftBy[ShiftCount] = {};
+    char16_t shiftBy = 0;
     // Whether any unit needs the table; without it the shifts do everything.
     bool hasPage = false;
     char16_t pageStart = 0;
