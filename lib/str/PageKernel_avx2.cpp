@@ -107,8 +107,8 @@ struct Page {
     MOJITALLY_AVX2 __m256i Shifted(__m256i units) const {
         __m256i holds = _mm256_cmpgt_epi16(limit[0], _mm256_add_epi16(units, bias[0]));
         for (size_t k = 1; k < ShiftCount; ++k) {
-            holds = _mm256_or_si256(
-                holds, _mm256_cmpgt_epi16(limit[k], _mm256_add_epi16(units, bias[k])));
+            holds = _mm256_or_si256(holds,
+                                    _mm256_cmpgt_epi16(limit[k], _mm256_add_epi16(units, bias[k])));
         }
         return _mm256_add_epi16(units, _mm256_and_si256(holds, shiftBy));
     }

@@ -9,8 +9,7 @@ namespace Unit_Str::CharConversion {
 namespace {
 
 char16_t Shifted(const PageStep& step, char16_t c) {
-    for (size_t k = 0; k < ShiftCount; ++k) {
-        const Range& range = step.shiftRange[k];
+    for (const Range& range : step.shiftRange) {
         if (static_cast<char16_t>(c - range.lo) < range.size) {
             return static_cast<char16_t>(c + step.shiftBy);
         }

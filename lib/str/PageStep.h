@@ -1,9 +1,9 @@
 #pragma once
 
 // What the page kernel needs of a conversion: one shift for the units of two ranges that move by
-// the same distance, and for one page of 256 units a table of 16 x 16 bytes that vector byte shuffles
-// look up sixteen units at a time. Only plain data, so that a kernel built for another processor
-// reads it as it is.
+// the same distance, and for one page of 256 units a table of 16 x 16 bytes that vector byte
+// shuffles look up sixteen units at a time. Only plain data, so that a kernel built for another
+// processor reads it as it is.
 
 #include <cstddef>
 #include <cstdint>

@@ -7,6 +7,12 @@
 #include "lib/str/Unit_Str.h"
 #include "tests/lib/str/ReferenceStr.h"
 
+namespace Unit_Str::CharConversion {
+void PrintTo(Lane lane, std::ostream* out) {
+    *out << LaneName(lane);
+}
+}  // namespace Unit_Str::CharConversion
+
 using namespace Unit_Str;
 using CharConversion::Lane;
 
