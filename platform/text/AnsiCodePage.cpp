@@ -1,35 +1,77 @@
 #include "platform/text/AnsiCodePage.h"
 
+#include <algorithm>
+
+#include "platform/text/AsciiCharsets.h"
 #include "platform/text/CharsetCodec.h"
 #include "platform/text/Utf.h"
 
 namespace Platform {
-std::u16string DecodeCharset(std::string_view bytes, const std::string& charset) {
-    detail::CharsetCodec codec(charset);
-    std::u16string text;
-    text.reserve(bytes.size());
+namespace {
+
+bool IsAscii(char c) {
+    return static_cast<unsigned char>(c) < 0x80;
+}
+
+// Appends what the converter makes of `bytes`, a byte that does not decode as its escape.
+void DecodeEscaping(detail::CharsetCodec& codec, std::string_view bytes, std::u16string& text) {
     for (;;) {
         bytes.remove_prefix(codec.DecodeValidPrefix(bytes, text));
         if (bytes.empty()) break;
         text.push_back(EscapedByte(static_cast<unsigned char>(bytes.front())));
         bytes.remove_prefix(1);
     }
+}
+
+// The length of the start of `bytes` that holds no character boundary the converter must find:
+// up to and including the first byte below 0x80 after the first byte, which may be the trail
+// byte of a double-byte character and ends a character either way.
+size_t PieceForConverter(std::string_view bytes) {
+    auto ascii = std::find_if(bytes.begin() + 1, bytes.end(), IsAscii);
+    return ascii == bytes.end() ? bytes.size() : static_cast<size_t>(ascii - bytes.begin()) + 1;
+}
+
+}  // namespace
+
+// In a character set that keeps ASCII as it is, runs of ASCII bytes at a character boundary are
+// widened directly: most settings and paths are all ASCII, and the converter is far slower.
+std::u16string DecodeCharset(std::string_view bytes, const std::string& charset) {
+    detail::CharsetCodec codec(charset);
+    std::u16string text;
+    text.reserve(bytes.size());
+    if (!detail::IsAsciiCompatible(charset)) {
+        DecodeEscaping(codec, bytes, text);
+        return text;
+    }
+    while (!bytes.empty()) {
+        const auto run = std::ranges::find_if_not(bytes, IsAscii);
+        text.append(bytes.begin(), run);
+        bytes.remove_prefix(static_cast<size_t>(run - bytes.begin()));
+        if (bytes.empty()) break;
+        const size_t piece = PieceForConverter(bytes);
+        DecodeEscaping(codec, bytes.substr(0, piece), text);
+        bytes.remove_prefix(piece);
+    }
     return text;
 }
 
+// Escapes become their bytes, and so does ASCII where the character set keeps it as it is; the
+// converter gets the runs between them.
 std::string EncodeCharset(std::u16string_view text, const std::string& charset) {
     detail::CharsetCodec codec(charset);
+    const bool asciiAsIs = detail::IsAsciiCompatible(charset);
     std::string bytes;
     bytes.reserve(text.size());
     size_t runStart = 0;
-    for (size_t i = 0; i <= text.size(); ++i) {
-        bool escape =
-            i < text.size() && IsEscapedByte(text[i]) && !(i > 0 && IsHighSurrogate(text[i - 1]));
-        if (i < text.size() && !escape) continue;
-        codec.EncodeReplacing(text.substr(runStart, i - runStart), bytes);
-        if (escape) bytes.push_back(static_cast<char>(text[i] & 0xFF));
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char16_t c = text[i];
+        const bool escape = IsEscapedByte(c) && !(i > 0 && IsHighSurrogate(text[i - 1]));
+        if (!escape && !(asciiAsIs && c < 0x80)) continue;
+        if (i > runStart) codec.EncodeReplacing(text.substr(runStart, i - runStart), bytes);
+        bytes.push_back(static_cast<char>(c & 0xFF));
         runStart = i + 1;
     }
+    if (runStart < text.size()) codec.EncodeReplacing(text.substr(runStart), bytes);
     return bytes;
 }
 

@@ -1,7 +1,10 @@
 #include <iconv.h>
 #include <langinfo.h>
 
+#include <algorithm>
+#include <bit>
 #include <cerrno>
+#include <cstring>
 #include <stdexcept>
 
 #include "platform/text/AnsiCodePage.h"
@@ -25,9 +28,10 @@ class Converter {
     Converter(const Converter&) = delete;
     Converter& operator=(const Converter&) = delete;
 
-    // Converts as much of `in` as it can into `out`; returns false at a sequence it cannot
-    // convert, leaving `in` at that sequence.
-    bool Convert(std::string_view& in, std::string& out) {
+    // Converts as much of `in` as it can, handing the output to `append(data, size)` piece by
+    // piece; returns false at a sequence it cannot convert, leaving `in` at that sequence.
+    template <typename Append>
+    bool Convert(std::string_view& in, Append append) {
         char buffer[4096];
         while (!in.empty()) {
             char* src = const_cast<char*>(in.data());
@@ -36,7 +40,7 @@ class Converter {
             size_t dstLeft = sizeof buffer;
             size_t rc = iconv(cd_, &src, &srcLeft, &dst, &dstLeft);
             int error = errno;
-            out.append(buffer, dst - buffer);
+            append(buffer, static_cast<size_t>(dst - buffer));
             in.remove_prefix(in.size() - srcLeft);
             if (rc == static_cast<size_t>(-1) && error != E2BIG) {
                 iconv(cd_, nullptr, nullptr, nullptr, nullptr);
@@ -62,21 +66,18 @@ class Converter {
     iconv_t cd_;
 };
 
-void AppendFromUtf16Le(const std::string& bytes, std::u16string& text) {
-    for (size_t i = 0; i + 1 < bytes.size(); i += 2) {
-        text.push_back(static_cast<char16_t>(static_cast<unsigned char>(bytes[i]) |
-                                             static_cast<unsigned char>(bytes[i + 1]) << 8));
-    }
+// The converters speak UTF-16LE, which is how char16_t lies in memory on the systems we build
+// for, so text goes to and from them without a copy.
+static_assert(std::endian::native == std::endian::little);
+
+std::string_view BytesOf(std::u16string_view text) {
+    return {reinterpret_cast<const char*>(text.data()), text.size() * sizeof(char16_t)};
 }
 
-std::string ToUtf16Le(std::u16string_view text) {
-    std::string bytes;
-    bytes.reserve(text.size() * 2);
-    for (char16_t c : text) {
-        bytes.push_back(static_cast<char>(c & 0xFF));
-        bytes.push_back(static_cast<char>(c >> 8));
-    }
-    return bytes;
+char16_t UnitAt(std::string_view utf16, size_t index) {
+    char16_t unit = 0;
+    std::memcpy(&unit, utf16.data() + index * sizeof unit, sizeof unit);
+    return unit;
 }
 
 }  // namespace
@@ -110,21 +111,25 @@ CharsetCodec::~CharsetCodec() {
 
 size_t CharsetCodec::DecodeValidPrefix(std::string_view bytes, std::u16string& out) {
     std::string_view rest = bytes;
-    std::string utf16;
-    state_->decoder.Convert(rest, utf16);
-    AppendFromUtf16Le(utf16, out);
+    state_->decoder.Convert(rest, [&out](const char* data, size_t size) {
+        const size_t start = out.size();
+        out.resize(start + size / sizeof(char16_t));
+        std::memcpy(out.data() + start, data, size - size % sizeof(char16_t));
+    });
     return bytes.size() - rest.size();
 }
 
 void CharsetCodec::EncodeReplacing(std::u16string_view text, std::string& out) {
-    std::string utf16 = ToUtf16Le(text);
-    std::string_view in = utf16;
-    while (!state_->encoder.Convert(in, out)) {
+    std::string_view in = BytesOf(text);
+    auto append = [&out](const char* data, size_t size) { out.append(data, size); };
+    while (!state_->encoder.Convert(in, append)) {
         out.push_back('?');
-        bool pair = in.size() >= 4 &&
-                    IsHighSurrogate(static_cast<char16_t>(static_cast<unsigned char>(in[0]) |
-                                                          static_cast<unsigned char>(in[1]) << 8));
-        in.remove_prefix(std::min<size_t>(in.size(), pair ? 4 : 2));
+        // A surrogate pair goes as one character, a lone surrogate alone: the character after it
+        // is kept.
+        const size_t units = in.size() / sizeof(char16_t);
+        const bool pair =
+            units >= 2 && IsHighSurrogate(UnitAt(in, 0)) && IsLowSurrogate(UnitAt(in, 1));
+        in.remove_prefix(std::min(in.size(), (pair ? 2 : 1) * sizeof(char16_t)));
     }
     // A stateful character set goes back to its initial state before a raw byte and at the end.
     state_->encoder.Finish(out);

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "platform/text/AnsiCodePage.h"
+#include "platform/text/AsciiCharsets.h"
+#include "platform/text/CharsetCodec.h"
 #include "platform/text/Utf.h"
 
 namespace Platform {
@@ -63,23 +65,44 @@ bool HasEscapedByte(std::u16string_view text) {
     return false;
 }
 
-// Character by character: each sequence becomes the text that encodes back to it, and a byte that
-// starts no such sequence is escaped.
-std::u16string DecodeSequences(std::string_view bytes, const std::string& charset) {
-    std::u16string text;
-    while (!bytes.empty()) {
-        size_t length = 1;
-        std::u16string piece(1, EscapedByte(static_cast<unsigned char>(bytes.front())));
-        for (size_t n = 1; n <= std::min(bytes.size(), MaxSequenceLength); ++n) {
-            std::u16string decoded = DecodeCharset(bytes.substr(0, n), charset);
-            if (!HasEscapedByte(decoded) && EncodeCharset(decoded, charset) == bytes.substr(0, n)) {
-                length = n;
-                piece = std::move(decoded);
-                break;
-            }
+// The length of the sequence at the start of `bytes` that decodes to text, put in `piece`, which
+// encodes back to it; 0 where there is none. Each try gets a converter in its initial state.
+size_t ExactSequence(std::string_view bytes, const std::string& charset, std::u16string& piece) {
+    std::string encoded;
+    for (size_t n = 1; n <= std::min(bytes.size(), MaxSequenceLength); ++n) {
+        detail::CharsetCodec codec(charset);
+        piece.clear();
+        if (codec.DecodeValidPrefix(bytes.substr(0, n), piece) != n || HasEscapedByte(piece)) {
+            continue;
         }
-        text += piece;
-        bytes.remove_prefix(length);
+        encoded.clear();
+        codec.EncodeReplacing(piece, encoded);
+        if (encoded == bytes.substr(0, n)) return n;
+    }
+    return 0;
+}
+
+// Character by character: each sequence becomes the text that encodes back to it, and a byte that
+// starts no such sequence is escaped. An ASCII byte, in a character set that keeps ASCII as it is,
+// is such a sequence by itself.
+std::u16string DecodeSequences(std::string_view bytes, const std::string& charset) {
+    const bool asciiAsIs = detail::IsAsciiCompatible(charset);
+    std::u16string text;
+    std::u16string piece;
+    while (!bytes.empty()) {
+        const auto first = static_cast<unsigned char>(bytes.front());
+        if (asciiAsIs && first < 0x80) {
+            text.push_back(first);
+            bytes.remove_prefix(1);
+            continue;
+        }
+        const size_t length = ExactSequence(bytes, charset, piece);
+        if (length == 0) {
+            text.push_back(EscapedByte(first));
+        } else {
+            text += piece;
+        }
+        bytes.remove_prefix(std::max<size_t>(length, 1));
     }
     return text;
 }

@@ -6,7 +6,7 @@
 #include "lib/str/CharConversion.h"
 #include "lib/str/Unit_Str.h"
 #include "tests/fuzz/FuzzInput.h"
-#include "tests/lib/str/ReferenceStr.h"
+#include "tests/fuzz/StrReference.h"
 
 namespace {
 
@@ -59,7 +59,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         case 0: {
             const uint8_t mode = parameter < 128 ? parameter % 6 : parameter;
             const std::u16string s = Text(input, MaxText);
-            const std::u16string expected = Reference::ConvertCharWidth(s, mode);
+            const std::u16string expected = StrReference::ConvertCharWidth(s, mode);
             for (Unit_Str::CharConversion::Lane lane : Unit_Str::CharConversion::SupportedLanes()) {
                 Unit_Str::CharConversion::UseLane(lane);
                 Expect(Unit_Str::ConvertCharWidth(s, mode) == expected);
@@ -70,7 +70,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             const std::u16string from = Text(input, parameter % 16);
             const std::u16string to = Text(input, (parameter >> 4) % 16);
             const std::u16string s = Text(input, MaxText);
-            Expect(Unit_Str::ReplaceChars(s, from, to) == Reference::ReplaceChars(s, from, to));
+            Expect(Unit_Str::ReplaceChars(s, from, to) == StrReference::ReplaceChars(s, from, to));
             break;
         }
         case 2: {
@@ -78,14 +78,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             const std::u16string newText = Text(input, (parameter >> 2) % 8);
             const std::u16string s = Text(input, MaxText);
             Expect(Unit_Str::ReplaceAllStr(s, oldText, newText) ==
-                   Reference::ReplaceAllStr(s, oldText, newText));
+                   StrReference::ReplaceAllStr(s, oldText, newText));
             break;
         }
         default: {
             const int32_t value = input.Take<int32_t>();
             const uint32_t magnitude = value < 0 ? 0u - uint32_t(value) : uint32_t(value);
             Expect(Unit_Str::IntToKanjiNumStr(value) ==
-                   (value < 0 ? u"－" : u"") + Reference::IntToKanjiNumStr(magnitude));
+                   (value < 0 ? u"－" : u"") + StrReference::IntToKanjiNumStr(magnitude));
         }
     }
     return 0;

@@ -53,6 +53,11 @@ TEST(AnsiCodePage, CharactersTheCharsetLacksBecomeQuestionMarks) {
         {"no best-fit look-alike in 1252", "CP1252", u"\uff21\U0001F600", "??"},
         // A real surrogate pair whose low half looks like an escape is still one character.
         {"a pair with an escape-like low half", "UTF-8", u"\U00010C80", "\xf0\x90\xb2\x80"},
+        // The character after a lone high surrogate is kept.
+        {"a lone high surrogate before a kanji", "UTF-8", std::u16string{0xD800, u'日'},
+         "?\xe6\x97\xa5"},
+        {"a lone high surrogate before a letter", "SHIFT_JIS", std::u16string{0xD800, u'A', 0xD800},
+         "?A?"},
     };
     for (const auto& r : rows) {
         SCOPED_TRACE(r.name);

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <span>
+#include <string_view>
+
+namespace Platform::detail {
+
+// Character sets in which every byte below 0x80 is the ASCII character of that number, both
+// ways, and ends any character it is part of (a trail byte at most, never a lead byte or part of
+// a shift sequence), so that a run of such bytes converts without the system converter and
+// without changing what comes before or after it. Shift-JIS under that name is left out (iconv
+// reads 0x5C as the yen sign), as are GB18030 (ASCII digits inside four-byte characters),
+// CP1258 (a letter combines with the accent after it) and the stateful ones.
+std::span<const std::string_view> AsciiCompatibleCharsets();
+
+// Whether `charset` is one of them, whatever the letter case of its name.
+bool IsAsciiCompatible(std::string_view charset);
+
+}  // namespace Platform::detail
