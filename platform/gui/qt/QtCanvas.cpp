@@ -19,6 +19,10 @@ QRectF ToQRectF(const RectF& rect) {
     return QRectF(QPointF(rect.Left, rect.Top), QPointF(rect.Right, rect.Bottom));
 }
 
+RectF ToRectF(const QRectF& rect) {
+    return {float(rect.left()), float(rect.top()), float(rect.right()), float(rect.bottom())};
+}
+
 int HorizontalFlag(TextAlign align) {
     switch (align) {
         case TextAlign::Leading:
@@ -63,6 +67,7 @@ QFont QtCanvas::CurrentFont() const {
 }
 
 void QtCanvas::SetFontFamily(const std::u16string& family) {
+    familyName_ = family;
     family_ = ToQString(family);
 }
 
@@ -75,13 +80,36 @@ void QtCanvas::FillRect(const RectF& rect, float opacity) {
     painter_.fillRect(ToQRectF(rect), QColor::fromRgba(color_));
 }
 
+TextMetricsCache::Font QtCanvas::MetricsFont() const {
+    return {familyName_, size_, static_cast<float>(painter_.device()->logicalDpiY())};
+}
+
 float QtCanvas::TextWidth(const std::u16string& text) {
+    if (!metrics_) return MeasureText(text);
+    return metrics_->Width(MetricsFont(), text, [&] { return MeasureText(text); });
+}
+
+float QtCanvas::MeasureText(const std::u16string& text) const {
     return static_cast<float>(
         QFontMetricsF(CurrentFont(), painter_.device()).horizontalAdvance(ToQString(text)));
 }
 
+// Qt lays a text out before its clip throws the glyphs away.
+bool QtCanvas::LineMeetsClip(const RectF& rect, TextAlign vertical) const {
+    if (!painter_.hasClipping()) return true;
+    return LineMayShowIn(rect, vertical, LineHeight(), ToRectF(painter_.clipBoundingRect()));
+}
+
+float QtCanvas::LineHeight() const {
+    auto measure = [this] {
+        return static_cast<float>(QFontMetricsF(CurrentFont(), painter_.device()).height());
+    };
+    return metrics_ ? metrics_->LineHeight(MetricsFont(), measure) : measure();
+}
+
 void QtCanvas::FillText(const RectF& rect, const std::u16string& text, WordWrap wrap, float opacity,
                         TextDirection direction, TextAlign horizontal, TextAlign vertical) {
+    if (wrap == WordWrap::Off && !LineMeetsClip(rect, vertical)) return;
     int flags = HorizontalFlag(horizontal) | VerticalFlag(vertical);
     if (wrap == WordWrap::On) flags |= Qt::TextWordWrap;
     painter_.save();

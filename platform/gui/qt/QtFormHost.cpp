@@ -84,9 +84,10 @@ void QtFormHost::CentreOnScreen() {
 }
 
 // Nothing of the window can be seen while it is unmapped or minimised (the window's expose
-// events say so) or while other windows cover it whole (the X server says so).
+// events say so) or while other windows cover it whole (the X server says so). The check of the
+// fonts only writes a line on standard error: it follows the first frame.
 void QtFormHost::Show() {
-    WarnOfUncoveredCharacters(form_);
+    AfterFirstPaint([this] { WarnOfUncoveredCharacters(form_); });
     show();
     QWindow* window = windowHandle();
     if (!window || visibility_) return;
@@ -125,7 +126,10 @@ void QtFormHost::AccessibleStateChanged(size_t part) {
 
 void QtFormHost::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
-    QtCanvas canvas(painter);
+    // The canvas leaves out what lies outside the clip, which Qt's own clip to the dirty region
+    // does not tell it.
+    painter.setClipRect(event->rect());
+    QtCanvas canvas(painter, &textMetrics_);
     const QRectF dirty = event->rect();
     const RectF rect{float(dirty.left()), float(dirty.top()), float(dirty.right()),
                      float(dirty.bottom())};
