@@ -8,8 +8,8 @@ cd "$(dirname "$0")/.."
 
 scripts/deps.sh test
 cmake --preset dev >/dev/null
-cmake --build build/dev --target mojitally test_window soak_program
+cmake --build build/dev --target mojitally test_qt soak_program
 
-MOJITALLY_STORM_SEQUENCES=5000 build/dev/tests/app/test_window --gtest_filter='PointerStorm.*' \
+MOJITALLY_STORM_SEQUENCES=5000 build/dev/tests/test_qt --gtest_filter='PointerStorm.*' \
   --gtest_brief=1 | grep -E 'pointer events|FAILED|Failure' | sed 's/^/soak: pointer storm: /'
 build/dev/tests/soak/soak_program --gtest_brief=1

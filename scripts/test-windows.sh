@@ -53,22 +53,25 @@ run_tests "Windows 10, Japanese locale" ja_JP.UTF-8 932 "Windows 10"
 # A program in a folder deeper than MAX_PATH (260 characters) still finds its whole path.
 deep="$build/long-path/$(printf 'a%.0s' {1..100})/$(printf 'b%.0s' {1..100})/$(printf 'c%.0s' {1..100})"
 mkdir -p "$deep"
-cp "$build/tests/platform/test_platform.exe" "$deep/"
+cp "$build/tests/test_quick.exe" "$deep/"
 echo "Windows tests: a program deeper than MAX_PATH"
-"$wine" "$deep/test_platform.exe" --gtest_filter='ProgramFilePath.*:CommandLine.*' --gtest_brief=1
+"$wine" "$deep/test_quick.exe" --gtest_filter='ProgramFilePath.*:CommandLine.*' --gtest_brief=1
 
 # Arguments come from the UTF-16 command line: these characters are not in code page 1252.
 argument="日本語 😀"
 echo "Windows tests: an argument outside the ANSI code page"
 LC_ALL=C.UTF-8 MOJITALLY_EXPECTED_LAST_ARGUMENT="$argument" "$wine" \
-  "$build/tests/platform/windows/test_platform_windows.exe" \
-  --gtest_filter='OsServicesWindows.Arguments*' --gtest_brief=1 "$argument"
+  "$build/tests/test_quick.exe" --gtest_filter='OsServicesWindows.Arguments*' --gtest_brief=1 \
+  "$argument"
 
-# Wine 8 names no Windows 11, but reports the build number and edition the registry holds.
+# Wine 8 names no Windows 11, but reports the build number and edition the registry holds. What
+# only Windows has is in the suites named *Windows.
+export GTEST_FILTER='*Windows.*'
 reg_set 'HKLM\Software\Microsoft\Windows NT\CurrentVersion' CurrentBuildNumber 22631
-run_tests "a Windows 11 build, C locale" C.UTF-8 1252 "Windows 11" -R '_windows$'
+run_tests "a Windows 11 build, C locale" C.UTF-8 1252 "Windows 11" -R '^test_quick$'
 reg_set 'HKLM\System\CurrentControlSet\Control\ProductOptions' ProductType ServerNT
-run_tests "a server edition of that build" C.UTF-8 1252 "Windows Server 2022" -R '_windows$'
+run_tests "a server edition of that build" C.UTF-8 1252 "Windows Server 2022" -R '^test_quick$'
+unset GTEST_FILTER
 
 now=$SECONDS
 echo "Windows stage: $((now - start)) s (build $((built - start)) s," \

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "platform/text/Utf.h"
+
 namespace Platform {
 namespace {
 
@@ -20,14 +22,6 @@ constexpr FoldRange FoldRanges[] = {
 
 static_assert(std::ranges::is_sorted(FoldRanges, {}, &FoldRange::first));
 
-bool IsHighSurrogate(char16_t c) {
-    return c >= 0xD800 && c <= 0xDBFF;
-}
-
-bool IsLowSurrogate(char16_t c) {
-    return c >= 0xDC00 && c <= 0xDFFF;
-}
-
 // Reads the code points of a text one by one; a lone surrogate counts as one.
 class CodePoints {
   public:
@@ -36,28 +30,14 @@ class CodePoints {
     bool Done() const { return text_.empty(); }
 
     char32_t Next() {
-        char32_t c = text_.front();
-        if (IsHighSurrogate(text_[0]) && text_.size() > 1 && IsLowSurrogate(text_[1])) {
-            c = 0x10000 + ((c - 0xD800) << 10) + (text_[1] - 0xDC00);
-            text_.remove_prefix(1);
-        }
-        text_.remove_prefix(1);
+        const char32_t c = CodePointAt(text_, 0);
+        text_.remove_prefix(CodePointLengthAt(text_, 0));
         return c;
     }
 
   private:
     std::u16string_view text_;
 };
-
-void Append(std::u16string& text, char32_t c) {
-    if (c < 0x10000) {
-        text.push_back(static_cast<char16_t>(c));
-        return;
-    }
-    c -= 0x10000;
-    text.push_back(static_cast<char16_t>(0xD800 + (c >> 10)));
-    text.push_back(static_cast<char16_t>(0xDC00 + (c & 0x3FF)));
-}
 
 }  // namespace
 
@@ -73,7 +53,9 @@ char32_t SimpleCaseFold(char32_t c) {
 std::u16string FoldCase(std::u16string_view text) {
     std::u16string folded;
     folded.reserve(text.size());
-    for (CodePoints points(text); !points.Done();) Append(folded, SimpleCaseFold(points.Next()));
+    for (CodePoints points(text); !points.Done();) {
+        AppendUtf16(folded, SimpleCaseFold(points.Next()));
+    }
     return folded;
 }
 

@@ -19,17 +19,17 @@ Utf8Lead ClassifyLead(unsigned char b) {
     return {0, 0, 0};
 }
 
-void AppendCodePoint(std::u16string& out, uint32_t cp) {
-    if (cp < 0x10000) {
-        out.push_back(static_cast<char16_t>(cp));
+}  // namespace
+
+void AppendUtf16(std::u16string& text, char32_t c) {
+    if (c < 0x10000) {
+        text.push_back(static_cast<char16_t>(c));
         return;
     }
-    cp -= 0x10000;
-    out.push_back(static_cast<char16_t>(0xD800 + (cp >> 10)));
-    out.push_back(static_cast<char16_t>(0xDC00 + (cp & 0x3FF)));
+    c -= 0x10000;
+    text.push_back(static_cast<char16_t>(0xD800 + (c >> 10)));
+    text.push_back(static_cast<char16_t>(0xDC00 + (c & 0x3FF)));
 }
-
-}  // namespace
 
 std::optional<std::u16string> DecodeUtf8(std::string_view bytes) {
     std::u16string out;
@@ -48,7 +48,7 @@ std::optional<std::u16string> DecodeUtf8(std::string_view bytes) {
         if (cp < lead.minimum || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) {
             return std::nullopt;
         }
-        AppendCodePoint(out, cp);
+        AppendUtf16(out, cp);
         i += lead.length;
     }
     return out;
@@ -57,13 +57,9 @@ std::optional<std::u16string> DecodeUtf8(std::string_view bytes) {
 std::string EncodeUtf8(std::u16string_view text) {
     std::string out;
     out.reserve(text.size() * 3);
-    for (size_t i = 0; i < text.size(); ++i) {
-        uint32_t cp = text[i];
-        if (CodePointLengthAt(text, i) == 2) {
-            cp = 0x10000 + ((cp - 0xD800) << 10) + (text[++i] - 0xDC00);
-        } else if (cp >= 0xD800 && cp <= 0xDFFF) {
-            cp = 0xFFFD;
-        }
+    for (size_t i = 0; i < text.size(); i += CodePointLengthAt(text, i)) {
+        char32_t cp = CodePointAt(text, i);
+        if (cp >= 0xD800 && cp <= 0xDFFF) cp = 0xFFFD;
         if (cp < 0x80) {
             out.push_back(static_cast<char>(cp));
         } else if (cp < 0x800) {

@@ -20,6 +20,15 @@ constexpr size_t CodePointLengthAt(std::u16string_view text, size_t at) {
                                                                                              : 1;
 }
 
+// The code point at `at`: a surrogate pair's, or the unit itself, a lone surrogate included.
+constexpr char32_t CodePointAt(std::u16string_view text, size_t at) {
+    if (CodePointLengthAt(text, at) == 1) return text[at];
+    return 0x10000 + ((char32_t(text[at]) - 0xD800) << 10) + (char32_t(text[at + 1]) - 0xDC00);
+}
+
+// Appends `c` in UTF-16: a surrogate pair above U+FFFF.
+void AppendUtf16(std::u16string& text, char32_t c);
+
 // Strict UTF-8 decoding: overlong forms, surrogates, code points above U+10FFFF and truncated
 // sequences make the whole text invalid.
 std::optional<std::u16string> DecodeUtf8(std::string_view bytes);

@@ -2,34 +2,17 @@
 // memory gives, and ticking and unticking the box through a change of the file as it is changes
 // only the key's line. Every save syncs to disk, so this target is slow; IniText_fuzz.cpp covers
 // the text rules at speed.
-#include <unistd.h>
-
-#include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <stdexcept>
 
 #include "platform/files/IniFile.h"
 #include "platform/os/OsServices.h"
 #include "tests/fuzz/IniChecks.h"
+#include "tests/support/MemoryFolder.h"
 
 using namespace IniChecks;
 
 namespace {
-
-struct Folder {
-    Folder() {
-        // Memory-backed where there is such a folder.
-        std::filesystem::path base = std::filesystem::is_directory("/dev/shm")
-                                         ? "/dev/shm"
-                                         : std::filesystem::temp_directory_path();
-        std::string pattern = (base / "ini-fuzz-XXXXXX").string();
-        if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
-        path = pattern;
-    }
-    ~Folder() { std::filesystem::remove_all(path); }
-    std::string path;
-};
 
 std::string Slurp(const std::string& path) {
     std::ifstream file(path, std::ios::binary);
@@ -39,9 +22,9 @@ std::string Slurp(const std::string& path) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static Folder folder;
+    static const TestSupport::MemoryFolder folder("ini-fuzz");
     const Input input(data, size);
-    const std::string path = folder.path + "/a.ini";
+    const std::string path = folder.Path() + "/a.ini";
     std::ofstream(path, std::ios::binary | std::ios::trunc) << input.bytes;
     const std::u16string path16 = Platform::FromNativePath(path);
 

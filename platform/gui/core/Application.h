@@ -8,6 +8,9 @@ namespace Gui {
 // Runs the message loop until the program's last window has closed; the program's exit status.
 int RunMessageLoop();
 
+// Handles every message queued so far, repaints included, then returns.
+void ProcessPendingMessages();
+
 // Reports an error the program did not handle: on standard error, and in a modal message box
 // where the window system can show one. Setting MOJITALLY_NO_ERROR_DIALOG to a non-empty value
 // leaves the box out, for tests that cannot answer it.

@@ -24,6 +24,10 @@ int RunMessageLoop() {
     return QApplication::exec();
 }
 
+void ProcessPendingMessages() {
+    QCoreApplication::processEvents();
+}
+
 void ReportError(const std::exception& error) {
     std::fprintf(stderr, "mojitally: %s\n", error.what());
     std::fflush(stderr);

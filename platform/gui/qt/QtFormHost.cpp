@@ -1,6 +1,5 @@
 #include "platform/gui/qt/QtFormHost.h"
 
-#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPaintEvent>
@@ -18,7 +17,6 @@
 #include "platform/gui/qt/QtCanvas.h"
 #include "platform/gui/qt/QtFrameDecoder.h"
 #include "platform/gui/qt/QtTimer.h"
-#include "platform/os/OsServices.h"
 
 namespace Gui {
 namespace {
@@ -185,14 +183,6 @@ void QtFormHost::Invalidate(const RectF& rect) {
     update(ToQRect(rect));
 }
 
-void QtFormHost::ProcessMessages() {
-    QCoreApplication::processEvents();
-}
-
-void QtFormHost::Sleep(int milliseconds) {
-    Platform::SleepMilliseconds(milliseconds);
-}
-
 void QtFormHost::Close() {
     close();
 }
@@ -208,10 +198,6 @@ PointF QtFormHost::WindowPosition() const {
 
 void QtFormHost::MoveWindow(PointF topLeft) {
     move(qRound(topLeft.X), qRound(topLeft.Y));
-}
-
-void QtFormHost::ReportError(const std::exception& error) {
-    Gui::ReportError(error);
 }
 
 }  // namespace Gui

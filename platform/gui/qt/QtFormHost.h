@@ -5,15 +5,15 @@
 #include <memory>
 #include <vector>
 
-#include "platform/gui/core/FormHost.h"
 #include "platform/gui/core/FormLayout.h"
+#include "platform/gui/core/SystemFormHost.h"
 #include "platform/gui/qt/X11Visibility.h"
 
 namespace Gui {
 
 // The one Qt widget of a form: it receives every paint and pointer event of the window and
 // hands it to the form, which decides what happens, and it is the form's window system.
-class QtFormHost : public QWidget, public FormHost {
+class QtFormHost : public QWidget, public SystemFormHost {
   public:
     QtFormHost(Form& form, const FormLayout& layout);
 
@@ -25,13 +25,10 @@ class QtFormHost : public QWidget, public FormHost {
 
     void Invalidate() override;
     void Invalidate(const RectF& rect) override;
-    void ProcessMessages() override;
-    void Sleep(int milliseconds) override;
     void Close() override;
     bool StartSystemMove() override;
     PointF WindowPosition() const override;
     void MoveWindow(PointF topLeft) override;
-    void ReportError(const std::exception& error) override;
 
     Form& HostedForm() const { return form_; }
     // Runs `work` once the window's first paint is on the screen: for what the first frame need

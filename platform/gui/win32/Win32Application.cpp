@@ -26,6 +26,19 @@ int RunMessageLoop() {
     return int(message.wParam);
 }
 
+// A quit met here is posted again, for the message loop to end on.
+void ProcessPendingMessages() {
+    MSG message;
+    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+        if (message.message == WM_QUIT) {
+            PostQuitMessage(int(message.wParam));
+            return;
+        }
+        TranslateMessage(&message);
+        DispatchMessageW(&message);
+    }
+}
+
 void ReportError(const std::exception& error) {
     std::fprintf(stderr, "mojitally: %s\n", error.what());
     std::fflush(stderr);

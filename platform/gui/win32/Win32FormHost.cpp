@@ -1,17 +1,21 @@
-#include "platform/gui/win32/Win32FormHost.h"
-
+#include <dwrite.h>
+#include <windows.h>
 #include <windowsx.h>
+#include <wrl/client.h>
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
-#include "platform/gui/core/Application.h"
 #include "platform/gui/core/Form.h"
+#include "platform/gui/core/FormLayout.h"
 #include "platform/gui/core/Placement.h"
+#include "platform/gui/core/PointerRouter.h"
+#include "platform/gui/core/SystemFormHost.h"
 #include "platform/gui/win32/EmbeddedResource.h"
 #include "platform/gui/win32/WicFrameDecoder.h"
 #include "platform/gui/win32/Win32Canvas.h"
-#include "platform/os/OsServices.h"
+#include "platform/gui/win32/Win32Timer.h"
 
 namespace Gui {
 namespace {
@@ -37,11 +41,49 @@ DWORD StyleOf(const FormLayout& layout) {
     return layout.Border == BorderStyle::None ? WS_POPUP : WS_OVERLAPPEDWINDOW;
 }
 
-}  // namespace
+// The one window of a form: it turns the window's messages into the form's paint and pointer
+// events, and it is the form's window system. Sizes scale with the window's DPI; the form sees
+// logical pixels, the screen positions stay in device pixels.
+class Win32FormHost : public SystemFormHost {
+  public:
+    Win32FormHost(Form& form, const FormLayout& layout);
+    ~Win32FormHost() override;
 
-std::unique_ptr<FormHost> CreateFormHost(Form& form, const FormLayout& layout) {
-    return std::make_unique<Win32FormHost>(form, layout);
-}
+    void CentreOnScreen() override;
+    void Show() override;
+    std::unique_ptr<Timer> CreateTimer() override;
+    std::unique_ptr<FrameDecoder> OpenAnimation(const std::string& picture) override;
+
+    void Invalidate() override { InvalidateRect(window_, nullptr, FALSE); }
+    void Invalidate(const RectF& rect) override;
+    void Close() override {
+        if (window_) DestroyWindow(window_);
+    }
+    bool StartSystemMove() override;
+    PointF WindowPosition() const override;
+    void MoveWindow(PointF topLeft) override;
+
+  private:
+    static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM w, LPARAM l);
+    LRESULT Handle(UINT message, WPARAM w, LPARAM l);
+    bool HandlePointer(UINT message, LPARAM l);
+    void Route(PointerAction action, MouseButton button, LPARAM l, bool secondPress);
+    void Paint();
+    // Sizes the window and its back buffer for `dpi`.
+    void Scale(UINT dpi);
+    float PixelsPerDip() const { return float(dpi_) / 96; }
+    void FireTimer(UINT_PTR id);
+
+    Form& form_;
+    int width_;
+    int height_;
+    HWND window_ = nullptr;
+    UINT dpi_ = 96;
+    bool tracking_ = false;
+    Microsoft::WRL::ComPtr<IDWriteBitmapRenderTarget> buffer_;
+    std::vector<Win32Timer*> timers_;
+    UINT_PTR nextTimer_ = 1;
+};
 
 Win32FormHost::Win32FormHost(Form& form, const FormLayout& layout)
     : form_(form), width_(layout.ClientWidth), height_(layout.ClientHeight) {
@@ -235,35 +277,11 @@ std::unique_ptr<FrameDecoder> Win32FormHost::OpenAnimation(const std::string& pi
     return std::make_unique<WicFrameDecoder>(EmbeddedResource(picture));
 }
 
-void Win32FormHost::Invalidate() {
-    InvalidateRect(window_, nullptr, FALSE);
-}
-
 void Win32FormHost::Invalidate(const RectF& rect) {
     const float scale = PixelsPerDip();
     const RECT device{LONG(std::floor(rect.Left * scale)), LONG(std::floor(rect.Top * scale)),
                       LONG(std::ceil(rect.Right * scale)), LONG(std::ceil(rect.Bottom * scale))};
     InvalidateRect(window_, &device, FALSE);
-}
-
-void Win32FormHost::ProcessMessages() {
-    MSG message;
-    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
-        if (message.message == WM_QUIT) {
-            PostQuitMessage(int(message.wParam));
-            return;
-        }
-        TranslateMessage(&message);
-        DispatchMessageW(&message);
-    }
-}
-
-void Win32FormHost::Sleep(int milliseconds) {
-    Platform::SleepMilliseconds(milliseconds);
-}
-
-void Win32FormHost::Close() {
-    if (window_) DestroyWindow(window_);
 }
 
 // The system's move loop runs until the button is released; timers keep firing in it.
@@ -284,8 +302,10 @@ void Win32FormHost::MoveWindow(PointF topLeft) {
                  SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOSIZE);
 }
 
-void Win32FormHost::ReportError(const std::exception& error) {
-    Gui::ReportError(error);
+}  // namespace
+
+std::unique_ptr<FormHost> CreateFormHost(Form& form, const FormLayout& layout) {
+    return std::make_unique<Win32FormHost>(form, layout);
 }
 
 }  // namespace Gui

@@ -6,6 +6,7 @@
 #include "platform/files/FileError.h"
 #include "platform/files/Utf8File.h"
 #include "platform/os/OsServices.h"
+#include "tests/support/QuickProgram.h"
 #include "tests/support/TempDir.h"
 
 using namespace Unit_DateTime;
@@ -30,7 +31,7 @@ class GengoFile : public testing::Test {
     }
 
     TestSupport::TempHome home_;
-    const std::string folder_ = home_.Dir() / "test_datetime";
+    const std::string folder_ = home_.Dir() / TestSupport::kQuickProgram;
     const std::string path_ = folder_ + static_cast<char>(Platform::PathDelimiter) + "Gengo.txt";
 };
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "lib/env/All_File.h"
+#include "tests/support/QuickProgram.h"
 
 using namespace All_File;
 
@@ -47,7 +48,7 @@ TEST(FileNameOf, SplitsByTheRulesOfEachSystem) {
 }
 
 TEST(AppName, IsTheRunningProgramsFileTitle) {
-    EXPECT_EQ(AppName(), u"test_env");
+    EXPECT_EQ(AppName(), TestSupport::kQuickProgram16);
 }
 
 }  // namespace

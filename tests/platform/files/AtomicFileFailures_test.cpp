@@ -12,11 +12,7 @@
 #include "tests/support/TempDir.h"
 
 using namespace Platform;
-using TestSupport::AtomicWriteError;
-using TestSupport::FolderEntries;
-using TestSupport::ReadFile;
-using TestSupport::TempDir;
-using TestSupport::WriteFile;
+using namespace TestSupport;
 namespace fs = std::filesystem;
 
 namespace {

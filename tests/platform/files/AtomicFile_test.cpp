@@ -17,14 +17,7 @@
 #include "tests/support/TempDir.h"
 
 using namespace Platform;
-using TestSupport::AtomicWriteError;
-using TestSupport::BecomeNobody;
-using TestSupport::CannotSetUp;
-using TestSupport::FolderEntries;
-using TestSupport::ReadFile;
-using TestSupport::RunInChild;
-using TestSupport::TempDir;
-using TestSupport::WriteFile;
+using namespace TestSupport;
 namespace fs = std::filesystem;
 
 namespace {

@@ -14,6 +14,7 @@
 #include "platform/files/IniFile.h"
 #include "platform/os/OsServices.h"
 #include "tests/platform/files/SettingsFixture.h"
+#include "tests/support/MemoryFolder.h"
 #include "tests/support/TempDir.h"
 
 using namespace Platform;
@@ -54,22 +55,6 @@ pid_t StartWriter(const std::string& path) {
     return writer;
 }
 
-// A folder in memory where there is one: the kills then land in the writing itself rather than
-// mostly in the wait for the disk, and the loop runs fast.
-struct MemoryFolder {
-    MemoryFolder() {
-        std::filesystem::path base = std::filesystem::is_directory("/dev/shm")
-                                         ? "/dev/shm"
-                                         : std::filesystem::temp_directory_path();
-        std::string pattern = (base / "mojitally-kill-XXXXXX").string();
-        if (mkdtemp(pattern.data())) path = pattern;
-    }
-    ~MemoryFolder() {
-        if (!path.empty()) std::filesystem::remove_all(path);
-    }
-    std::string path;
-};
-
 // Names in the folder other than the settings file; a killed writer may leave its temporary file.
 std::vector<std::string> Leftovers(const std::string& folder) {
     std::vector<std::string> names;
@@ -81,9 +66,8 @@ std::vector<std::string> Leftovers(const std::string& folder) {
 }
 
 TEST(SettingsKillLoop, AKilledWriterLeavesTheOldOrTheNewContents) {
-    MemoryFolder folder;
-    ASSERT_FALSE(folder.path.empty());
-    const std::string path = folder.path + "/Kakisora3.ini";
+    const MemoryFolder folder("mojitally-kill");
+    const std::string path = folder.Path() + "/Kakisora3.ini";
     WriteFile(path, SettingsFixture::LargeSettingsText(500));
 
     IniFile ini(FromNativePath(path), "UTF-8");
@@ -119,7 +103,7 @@ TEST(SettingsKillLoop, AKilledWriterLeavesTheOldOrTheNewContents) {
         // A killed writer leaves at most its one temporary file. They are not cleaned up by a
         // later save, which could not tell a dead writer's file from one being written this
         // moment by another copy of the program; nothing ever reads them.
-        const auto leftovers = Leftovers(folder.path);
+        const auto leftovers = Leftovers(folder.Path());
         ASSERT_LE(leftovers.size(), static_cast<size_t>(kill + 1));
         for (const std::string& name : leftovers) {
             ASSERT_TRUE(name.starts_with(".tmp-Kakisora3.ini-")) << name;
@@ -130,7 +114,7 @@ TEST(SettingsKillLoop, AKilledWriterLeavesTheOldOrTheNewContents) {
     std::printf(
         "%d writers killed (a toggle takes %ld us): %d left the box ticked, %d unticked, "
         "%zu temporary files left\n",
-        Kills, long(toggleTime.count()), seenTicked, seenUnticked, Leftovers(folder.path).size());
+        Kills, long(toggleTime.count()), seenTicked, seenUnticked, Leftovers(folder.Path()).size());
 }
 
 }  // namespace

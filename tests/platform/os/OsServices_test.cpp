@@ -5,6 +5,7 @@
 
 #include "platform/files/FileError.h"
 #include "platform/os/OsServices.h"
+#include "tests/support/QuickProgram.h"
 #include "tests/support/TempDir.h"
 
 using namespace Platform;
@@ -13,10 +14,10 @@ using TestSupport::TempDir;
 namespace {
 
 #ifdef _WIN32
-constexpr char16_t kProgramName[] = u"test_platform.exe";
+constexpr char16_t kExecutableSuffix[] = u".exe";
 constexpr int kFileNotFound = 2;  // ERROR_FILE_NOT_FOUND
 #else
-constexpr char16_t kProgramName[] = u"test_platform";
+constexpr char16_t kExecutableSuffix[] = u"";
 constexpr int kFileNotFound = ENOENT;
 #endif
 
@@ -34,7 +35,9 @@ TEST(CommandLine, MissingArgumentsAreEmpty) {
 
 TEST(ProgramFilePath, NamesThisTestProgram) {
     std::u16string path = ProgramFilePath();
-    EXPECT_TRUE(path.ends_with(PathDelimiter + std::u16string(kProgramName))) << NativePath(path);
+    EXPECT_TRUE(path.ends_with(PathDelimiter + std::u16string(TestSupport::kQuickProgram16) +
+                               kExecutableSuffix))
+        << NativePath(path);
     EXPECT_TRUE(FileExists(path));
 }
 

@@ -1,23 +1,15 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
-#include <algorithm>
-#include <filesystem>
 #include <vector>
 
 #include "platform/files/AtomicFile.h"
-#include "platform/files/FileError.h"
 #include "platform/os/OsServices.h"
 #include "tests/platform/files/AtomicFileError.h"
 #include "tests/support/TempDir.h"
 
 using namespace Platform;
-using TestSupport::AtomicWriteError;
-using TestSupport::FolderEntries;
-using TestSupport::ReadFile;
-using TestSupport::TempDir;
-using TestSupport::WriteFile;
-namespace fs = std::filesystem;
+using namespace TestSupport;
 
 namespace {
 

@@ -9,6 +9,7 @@
 
 #include "lib/env/All_File.h"
 #include "platform/os/OsServices.h"
+#include "tests/support/QuickProgram.h"
 #include "tests/support/TempDir.h"
 
 using namespace All_File;
@@ -17,11 +18,16 @@ using TestSupport::TempHome;
 
 namespace {
 
+// The data folder in `parent`: named after the test program.
+std::string AppFolderIn(const std::string& parent) {
+    return parent + "/" + TestSupport::kQuickProgram;
+}
+
 TEST(AppDataPath, WithoutCreateJoinsTheHomeAndTouchesNothing) {
     TempHome home;
-    EXPECT_EQ(AppDataDir(false), Platform::FromNativePath(home.Path() + "/test_env"));
-    EXPECT_EQ(AppDataPath(false), Platform::FromNativePath(home.Path() + "/test_env/"));
-    EXPECT_FALSE(PathExists(home.Path() + "/test_env"));
+    EXPECT_EQ(AppDataDir(false), Platform::FromNativePath(AppFolderIn(home.Path())));
+    EXPECT_EQ(AppDataPath(false), Platform::FromNativePath(AppFolderIn(home.Path()) + "/"));
+    EXPECT_FALSE(PathExists(AppFolderIn(home.Path())));
 }
 
 // A program started without a login environment still finds the user's folders.
@@ -35,14 +41,15 @@ TEST(AppDataPath, WithoutHomeVariablesFollowsTheAccountsHome) {
     if (oldHome) setenv("HOME", savedHome.c_str(), 1);
     const passwd* account = getpwuid(getuid());
     ASSERT_NE(account, nullptr);
-    EXPECT_EQ(path, Platform::FromNativePath(std::string(account->pw_dir) + "/.config/test_env/"));
+    EXPECT_EQ(path, Platform::FromNativePath(
+                        AppFolderIn(std::string(account->pw_dir) + "/.config") + "/"));
 }
 
 TEST(AppDataDir, CreatesEveryMissingParentOnceAndThenLeavesTheFolderAlone) {
     TempHome home;
     const std::string nested = home.Path() + "/a/b";
     setenv("XDG_CONFIG_HOME", nested.c_str(), 1);
-    const std::string dir = nested + "/test_env";
+    const std::string dir = AppFolderIn(nested);
 
     EXPECT_EQ(AppDataDir(true), Platform::FromNativePath(dir));
     ASSERT_TRUE(std::filesystem::is_directory(dir));
@@ -60,7 +67,7 @@ TEST(AppDataDir, CreatesEveryMissingParentOnceAndThenLeavesTheFolderAlone) {
 TEST(AppDataDir, LeavesASymbolicLinkToAFolderAlone) {
     TempHome home;
     const std::string target = home.Path() + "/real";
-    const std::string link = home.Path() + "/test_env";
+    const std::string link = AppFolderIn(home.Path());
     std::filesystem::create_directory(target);
     std::filesystem::create_directory_symlink(target, link);
 
@@ -74,7 +81,7 @@ TEST(AppDataDir, LeavesASymbolicLinkToAFolderAlone) {
 // A link to nothing cannot be created over; the failure is ignored and the path still returned.
 TEST(AppDataDir, IgnoresAFolderItCannotCreate) {
     TempHome home;
-    const std::string link = home.Path() + "/test_env";
+    const std::string link = AppFolderIn(home.Path());
     std::filesystem::create_symlink(home.Path() + "/missing", link);
 
     EXPECT_EQ(AppDataDir(true), Platform::FromNativePath(link));

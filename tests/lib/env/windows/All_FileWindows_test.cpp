@@ -7,6 +7,7 @@
 #include "lib/types/Unit_Type.h"
 #include "platform/os/OsServices.h"
 #include "tests/platform/windows/Expected.h"
+#include "tests/support/QuickProgram.h"
 #include "tests/support/TempDir.h"
 
 namespace {
@@ -21,15 +22,16 @@ TEST(All_FileWindows, TheIconFontFollowsTheSystemsName) {
 }
 
 TEST(All_FileWindows, TheDataFolderIsNamedAfterTheProgramInTheRoamingFolder) {
-    EXPECT_EQ(All_File::AppName(), u"test_env_windows");
-    EXPECT_EQ(All_File::AppDataPath(false), Platform::HomePath() + u"\\test_env_windows\\");
+    const std::u16string name = TestSupport::kQuickProgram16;
+    EXPECT_EQ(All_File::AppName(), name);
+    EXPECT_EQ(All_File::AppDataPath(false), Platform::HomePath() + u"\\" + name + u"\\");
 }
 
 // The roaming folder itself may be missing; every folder on the way is created, once.
 TEST(All_FileWindows, AppDataDirCreatesEveryMissingFolderOnce) {
     TestSupport::TempHome home;
     std::filesystem::remove(home.Dir().Path());
-    const std::u16string folder = home.Dir().Path16() + u"\\test_env_windows";
+    const std::u16string folder = home.Dir().Path16() + u"\\" + TestSupport::kQuickProgram16;
     EXPECT_EQ(All_File::AppDataDir(false), folder);
     EXPECT_FALSE(Platform::DirectoryExists(home.Dir().Path16()));
     EXPECT_EQ(All_File::AppDataDir(true), folder);
