@@ -21,6 +21,7 @@ class FuzzInput {
     }
 
     bool Empty() const { return size_ == 0; }
+    size_t Left() const { return size_; }
 
     // What is left, two bytes a code unit.
     std::u16string RestAsUtf16() {

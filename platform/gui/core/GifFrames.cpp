@@ -1,5 +1,6 @@
 #include "platform/gui/core/GifFrames.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 
@@ -10,6 +11,10 @@ namespace {
 class Reader {
   public:
     explicit Reader(std::string_view bytes) : bytes_(bytes) {}
+
+    size_t Position() const { return position_; }
+    // The bytes from `from` to where the reading stands.
+    std::string_view Since(size_t from) const { return bytes_.substr(from, position_ - from); }
 
     bool Skip(size_t count) {
         if (bytes_.size() - position_ < count) return false;
@@ -37,6 +42,11 @@ class Reader {
     }
     // A colour table announced by a packed field's top bit, its size in the low three bits.
     bool SkipColorTable(int packed) { return !(packed & 0x80) || Skip(3u << ((packed & 7) + 1)); }
+    std::optional<std::string_view> ColorTable(int packed) {
+        const size_t from = position_;
+        if (!SkipColorTable(packed)) return std::nullopt;
+        return Since(from);
+    }
 
   private:
     std::string_view bytes_;
@@ -48,44 +58,63 @@ GifDisposal DisposalOf(int packed) {
     return method <= 3 ? GifDisposal(method) : GifDisposal::Unspecified;
 }
 
-// The disposal and delay of the next frame; the rest of the frame is filled in by ReadImage.
-std::optional<GifFrame> ReadGraphicControl(Reader& in) {
+// The disposal, delay and transparent colour of the next frame; the rest of it is filled in by
+// ReadImage.
+std::optional<GifImage> ReadGraphicControl(Reader& in) {
     auto size = in.Byte();
     if (!size || *size < 3) return std::nullopt;
     auto packed = in.Byte();
     auto delay = in.Word();
-    if (!packed || !delay || !in.Skip(size_t(*size - 3)) || !in.SkipSubBlocks()) {
+    auto transparent = *size >= 4 ? in.Byte() : std::optional<int>(-1);
+    if (!packed || !delay || !transparent || !in.Skip(size_t(std::max(*size - 4, 0))) ||
+        !in.SkipSubBlocks()) {
         return std::nullopt;
     }
-    return GifFrame{.Disposal = DisposalOf(*packed), .Delay = *delay * 10};
+    GifImage image;
+    image.Frame.Disposal = DisposalOf(*packed);
+    image.Frame.Delay = *delay * 10;
+    if (*packed & 1) image.Transparent = *transparent;
+    return image;
 }
 
-std::optional<GifFrame> ReadImage(Reader& in, const GifFrame& control) {
+std::optional<GifImage> ReadImage(Reader& in, GifImage image) {
     auto left = in.Word(), top = in.Word(), width = in.Word(), height = in.Word();
     auto packed = in.Byte();
     if (!left || !top || !width || !height || !packed) return std::nullopt;
-    if (!in.SkipColorTable(*packed) || !in.Skip(1) || !in.SkipSubBlocks()) return std::nullopt;
-    return GifFrame{*left, *top, *width, *height, control.Disposal, control.Delay};
+    auto palette = in.ColorTable(*packed);
+    const size_t codes = in.Position();
+    if (!palette || !in.Skip(1) || !in.SkipSubBlocks()) return std::nullopt;
+    image.Frame.Left = *left;
+    image.Frame.Top = *top;
+    image.Frame.Width = *width;
+    image.Frame.Height = *height;
+    image.Interlaced = *packed & 0x40;
+    image.Palette = *palette;
+    image.Codes = in.Since(codes);
+    return image;
 }
 
 }  // namespace
 
-std::vector<GifFrame> ScanGifFrames(std::string_view bytes) {
+GifFile ScanGif(std::string_view bytes) {
     if (bytes.substr(0, 3) != "GIF") return {};
     Reader in(bytes);
-    in.Skip(10);
+    in.Skip(6);
+    auto width = in.Word(), height = in.Word();
     auto packed = in.Byte();
-    if (!packed || !in.Skip(2) || !in.SkipColorTable(*packed)) return {};
-    std::vector<GifFrame> frames;
-    GifFrame control;
+    if (!width || !height || !packed || !in.Skip(2)) return {};
+    auto palette = in.ColorTable(*packed);
+    if (!palette) return {};
+    GifFile file{*width, *height, *palette, {}};
+    GifImage control;
     for (;;) {
         auto introducer = in.Byte();
         if (!introducer) return {};
-        if (*introducer == 0x3B) return frames;
+        if (*introducer == 0x3B) return file;
         if (*introducer == 0x2C) {
-            auto frame = ReadImage(in, control);
-            if (!frame) return {};
-            frames.push_back(*frame);
+            auto image = ReadImage(in, control);
+            if (!image) return {};
+            file.Images.push_back(*image);
             control = {};
         } else if (*introducer == 0x21) {
             auto label = in.Byte();
@@ -101,6 +130,12 @@ std::vector<GifFrame> ScanGifFrames(std::string_view bytes) {
             return {};
         }
     }
+}
+
+std::vector<GifFrame> ScanGifFrames(std::string_view bytes) {
+    std::vector<GifFrame> frames;
+    for (const GifImage& image : ScanGif(bytes).Images) frames.push_back(image.Frame);
+    return frames;
 }
 
 }  // namespace Gui

@@ -27,8 +27,29 @@ struct GifFrame {
     friend bool operator==(const GifFrame&, const GifFrame&) = default;
 };
 
-// The frames of a GIF file in order, read from the block structure alone without decoding any
-// picture; empty when `bytes` is no well-formed GIF.
+// One frame as its pixels are decoded: where its colours and codes lie in the file.
+struct GifImage {
+    GifFrame Frame;
+    // The colour index that leaves what lies below, or -1.
+    int Transparent = -1;
+    bool Interlaced = false;
+    // The frame's own colour table, RGB triples; empty when it uses the file's.
+    std::string_view Palette;
+    // The minimum code size and the data sub-blocks after it, up to their terminator.
+    std::string_view Codes;
+};
+
+// A GIF's logical screen and its frames, read from the block structure alone without decoding
+// any picture; no frames when the bytes are no well-formed GIF. The views point into the bytes.
+struct GifFile {
+    int Width = 0;
+    int Height = 0;
+    std::string_view Palette;
+    std::vector<GifImage> Images;
+};
+
+GifFile ScanGif(std::string_view bytes);
+// The frames of ScanGif alone.
 std::vector<GifFrame> ScanGifFrames(std::string_view bytes);
 
 }  // namespace Gui

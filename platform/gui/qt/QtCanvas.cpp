@@ -63,6 +63,7 @@ QFont QtCanvas::CurrentFont() const {
 }
 
 void QtCanvas::SetFontFamily(const std::u16string& family) {
+    familyName_ = family;
     family_ = ToQString(family);
 }
 
@@ -75,13 +76,42 @@ void QtCanvas::FillRect(const RectF& rect, float opacity) {
     painter_.fillRect(ToQRectF(rect), QColor::fromRgba(color_));
 }
 
+TextMetricsCache::Font QtCanvas::MetricsFont() const {
+    return {familyName_, size_, static_cast<float>(painter_.device()->logicalDpiY())};
+}
+
 float QtCanvas::TextWidth(const std::u16string& text) {
+    if (!metrics_) return MeasureText(text);
+    return metrics_->Width(MetricsFont(), text, [&] { return MeasureText(text); });
+}
+
+float QtCanvas::MeasureText(const std::u16string& text) const {
     return static_cast<float>(
         QFontMetricsF(CurrentFont(), painter_.device()).horizontalAdvance(ToQString(text)));
 }
 
+// Qt lays a text out before its clip throws the glyphs away; a line the clip misses is left
+// alone. Glyphs may reach past their line's height, by half a line at most.
+bool QtCanvas::LineMeetsClip(const QRectF& rect, TextAlign vertical) const {
+    if (!painter_.hasClipping()) return true;
+    const qreal height = LineHeight();
+    qreal top = rect.top();
+    if (vertical == TextAlign::Center) top = rect.center().y() - height / 2;
+    if (vertical == TextAlign::Trailing) top = rect.bottom() - height;
+    const QRectF clip = painter_.clipBoundingRect();
+    return top - height / 2 < clip.bottom() && clip.top() < top + height * 1.5;
+}
+
+float QtCanvas::LineHeight() const {
+    auto measure = [this] {
+        return static_cast<float>(QFontMetricsF(CurrentFont(), painter_.device()).height());
+    };
+    return metrics_ ? metrics_->LineHeight(MetricsFont(), measure) : measure();
+}
+
 void QtCanvas::FillText(const RectF& rect, const std::u16string& text, WordWrap wrap, float opacity,
                         TextDirection direction, TextAlign horizontal, TextAlign vertical) {
+    if (wrap == WordWrap::Off && !LineMeetsClip(ToQRectF(rect), vertical)) return;
     int flags = HorizontalFlag(horizontal) | VerticalFlag(vertical);
     if (wrap == WordWrap::On) flags |= Qt::TextWordWrap;
     painter_.save();

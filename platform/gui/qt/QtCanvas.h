@@ -3,15 +3,18 @@
 #include <QFont>
 
 #include "platform/gui/core/Canvas.h"
+#include "platform/gui/core/TextMetricsCache.h"
 
 class QPainter;
 
 namespace Gui {
 
-// The canvas on a QPainter, which stays the caller's.
+// The canvas on a QPainter, which stays the caller's, as does the cache of text metrics that
+// it may be given. A text on one line whose line lies outside the painter's clip is not drawn.
 class QtCanvas : public Canvas {
   public:
-    explicit QtCanvas(QPainter& painter) : painter_(painter) {}
+    explicit QtCanvas(QPainter& painter, TextMetricsCache* metrics = nullptr)
+        : painter_(painter), metrics_(metrics) {}
 
     void SetFillColor(Color color) override { color_ = color; }
     void SetFontFamily(const std::u16string& family) override;
@@ -31,9 +34,16 @@ class QtCanvas : public Canvas {
 
   private:
     QFont CurrentFont() const;
+    TextMetricsCache::Font MetricsFont() const;
+    float MeasureText(const std::u16string& text) const;
+    float LineHeight() const;
+    // Whether the line of a text on one line in `rect`, placed as `vertical` says, meets the clip.
+    bool LineMeetsClip(const QRectF& rect, TextAlign vertical) const;
 
     QPainter& painter_;
+    TextMetricsCache* metrics_;
     Color color_ = 0xFF000000;
+    std::u16string familyName_;
     QString family_;
     float size_ = 12;
 };

@@ -125,7 +125,10 @@ void QtFormHost::AccessibleStateChanged(size_t part) {
 
 void QtFormHost::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
-    QtCanvas canvas(painter);
+    // The canvas leaves out what lies outside the clip, which Qt's own clip to the dirty region
+    // does not tell it.
+    painter.setClipRect(event->rect());
+    QtCanvas canvas(painter, &textMetrics_);
     const QRectF dirty = event->rect();
     const RectF rect{float(dirty.left()), float(dirty.top()), float(dirty.right()),
                      float(dirty.bottom())};

@@ -7,6 +7,7 @@
 
 #include "platform/gui/core/FormLayout.h"
 #include "platform/gui/core/SystemFormHost.h"
+#include "platform/gui/core/TextMetricsCache.h"
 #include "platform/gui/qt/X11Visibility.h"
 
 namespace Gui {
@@ -50,6 +51,7 @@ class QtFormHost : public QWidget, public SystemFormHost {
 
     Form& form_;
     std::unique_ptr<X11Visibility> visibility_;
+    TextMetricsCache textMetrics_;
     std::vector<std::function<void()>> afterFirstPaint_;
     bool painted_ = false;
     bool exposed_ = true;

@@ -1,54 +1,34 @@
 #include "platform/gui/qt/QtFrameDecoder.h"
 
 namespace Gui {
+namespace {
 
-// The first frame is decoded on another thread while the window is made and shown; until it
-// is taken, only that thread uses the reader.
+std::string_view Map(QFile& file) {
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    const uchar* bytes = file.map(0, file.size());
+    if (!bytes) return {};
+    return {reinterpret_cast<const char*>(bytes), size_t(file.size())};
+}
+
+}  // namespace
+
+// The first frame is decoded on another thread while the window is made and shown.
 QtFrameDecoder::QtFrameDecoder(const QString& fileName)
-    : fileName_(fileName), file_(fileName), reader_(fileName), size_(reader_.size()) {
-    if (file_.open(QIODevice::ReadOnly)) {
-        if (const uchar* bytes = file_.map(0, file_.size())) {
-            bytes_ = {reinterpret_cast<const char*>(bytes), size_t(file_.size())};
-        }
-    }
-    first_ = std::async(std::launch::async, [this] {
-        Decoded first;
-        Read(first.Image, first.Delay);
-        return first;
-    });
+    : file_(fileName), frames_(std::make_unique<LzwGifDecoder>(Map(file_))) {
+    first_ = std::async(std::launch::async, [this] { return frames_->ReadNextFrame(); });
 }
 
 bool QtFrameDecoder::ReadNextFrame() {
-    if (first_.valid()) {
-        Decoded first = first_.get();
-        frame_ = std::move(first.Image);
-        delay_ = first.Delay;
-        return !frame_.isNull();
-    }
-    // Letting go of the frame shown lets the reader compose the next one in place, not in a copy.
-    frame_ = QImage();
-    return Read(frame_, delay_);
-}
-
-bool QtFrameDecoder::Read(QImage& image, int& delay) {
-    if (!reader_.read(&image)) {
-        image = QImage();
-        return false;
-    }
-    if (image.format() != QImage::Format_ARGB32) image.convertTo(QImage::Format_ARGB32);
-    delay = reader_.nextImageDelay();
-    return true;
+    return first_.valid() ? first_.get() : frames_->ReadNextFrame();
 }
 
 void QtFrameDecoder::Rewind() {
-    if (first_.valid()) first_.wait();
-    first_ = {};
-    reader_.setFileName(fileName_);
+    if (first_.valid()) first_.get();
+    frames_->Rewind();
 }
 
 ImageView QtFrameDecoder::Frame() const {
-    if (frame_.isNull()) return {};
-    return {reinterpret_cast<const uint32_t*>(frame_.constBits()), frame_.width(), frame_.height()};
+    return first_.valid() ? ImageView{} : frames_->Frame();
 }
 
 }  // namespace Gui

@@ -5,11 +5,6 @@ namespace {
 
 using Microsoft::WRL::ComPtr;
 
-// The logical screen's size from the file's header, the picture's size for every frame.
-int HeaderWord(std::string_view file, size_t at) {
-    return file.size() < at + 2 ? 0 : uint8_t(file[at]) | uint8_t(file[at + 1]) << 8;
-}
-
 ComPtr<IWICBitmapDecoder> OpenDecoder(std::string_view file) {
     ComPtr<IWICImagingFactory> factory;
     ComPtr<IWICStream> stream;
@@ -29,44 +24,26 @@ ComPtr<IWICBitmapDecoder> OpenDecoder(std::string_view file) {
 }  // namespace
 
 WicFrameDecoder::WicFrameDecoder(std::string_view file)
-    : file_(file),
-      blocks_(ScanGifFrames(file)),
-      width_(blocks_.empty() ? 0 : HeaderWord(file, 6)),
-      height_(blocks_.empty() ? 0 : HeaderWord(file, 8)),
-      decoder_(blocks_.empty() ? nullptr : OpenDecoder(file)),
-      composer_(width_, height_) {}
+    : GifFrameDecoder(file), decoder_(File().Images.empty() ? nullptr : OpenDecoder(file)) {}
 
-bool WicFrameDecoder::ReadNextFrame() {
-    read_ = next_ < blocks_.size() && decoder_ && Decode(UINT(next_));
-    if (!read_) return false;
-    delay_ = blocks_[next_++].Delay;
-    return true;
-}
-
-void WicFrameDecoder::Rewind() {
-    next_ = 0;
-    read_ = false;
-    composer_.Restart();
-}
-
-bool WicFrameDecoder::Decode(UINT index) {
+// WIC gives the frame's own size, which the composer is told.
+bool WicFrameDecoder::DecodeFrame(size_t index, const GifImage&, std::vector<uint32_t>& pixels,
+                                  GifFrame& place) {
     ComPtr<IWICBitmapFrameDecode> frame;
     ComPtr<IWICBitmapSource> bgra;
     UINT width = 0, height = 0;
-    if (FAILED(decoder_->GetFrame(index, &frame)) ||
+    if (!decoder_ || FAILED(decoder_->GetFrame(UINT(index), &frame)) ||
         FAILED(WICConvertBitmapSource(GUID_WICPixelFormat32bppBGRA, frame.Get(), &bgra)) ||
         FAILED(bgra->GetSize(&width, &height))) {
         return false;
     }
-    pixels_.resize(size_t(width) * height);
-    if (FAILED(bgra->CopyPixels(nullptr, width * 4, UINT(pixels_.size() * 4),
-                                reinterpret_cast<BYTE*>(pixels_.data())))) {
+    pixels.resize(size_t(width) * height);
+    if (FAILED(bgra->CopyPixels(nullptr, width * 4, UINT(pixels.size() * 4),
+                                reinterpret_cast<BYTE*>(pixels.data())))) {
         return false;
     }
-    GifFrame place = blocks_[index];
     place.Width = int(width);
     place.Height = int(height);
-    composer_.Compose(place, pixels_.data());
     return true;
 }
 

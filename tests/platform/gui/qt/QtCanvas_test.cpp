@@ -65,4 +65,33 @@ TEST_F(QtCanvasPaint, DrawImageScalesTheBgraPictureIntoItsRectangle) {
     ExpectPixels(image, {{1, 1, Red}, {18, 1, White}, {1, 18, 0xFF0000FF}, {18, 18, 0xFF00FF00}});
 }
 
+// A text on one line is left out when its line misses the clip, as the window's message is on
+// every repaint of the animation alone. Wherever a band of the clip crosses the line, with the
+// line at the top, middle or bottom of its rectangle, the band shows what it shows unclipped.
+TEST(QtCanvasText, IsDrawnWhereverItsLineMeetsTheClip) {
+    auto draw = [](Gui::TextAlign vertical, const QRect& clip) {
+        QImage image(120, 90, QImage::Format_ARGB32_Premultiplied);
+        image.fill(White);
+        QPainter painter(&image);
+        painter.setClipRect(clip);
+        Gui::TextMetricsCache metrics;
+        Gui::QtCanvas canvas(painter, &metrics);
+        canvas.SetFontSize(20);
+        canvas.SetFillColor(Navy);
+        canvas.FillText({0, 20, 120, 70}, u"Ágy閉じる", Gui::WordWrap::Off, 1,
+                        Gui::TextDirection::LeftToRight, Gui::TextAlign::Leading, vertical);
+        return image;
+    };
+    for (auto vertical :
+         {Gui::TextAlign::Leading, Gui::TextAlign::Center, Gui::TextAlign::Trailing}) {
+        SCOPED_TRACE(int(vertical));
+        const QImage whole = draw(vertical, {0, 0, 120, 90});
+        for (int top = 0; top < 90; top += 2) {
+            SCOPED_TRACE(top);
+            const QRect band(0, top, 120, 2);
+            EXPECT_EQ(draw(vertical, band).copy(band), whole.copy(band));
+        }
+    }
+}
+
 }  // namespace

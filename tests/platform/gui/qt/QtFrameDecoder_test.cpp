@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QImage>
+#include <QImageReader>
+#include <string>
+
 #include "tests/platform/gui/core/FrameDecoderContract.h"
 
 namespace {
@@ -9,6 +13,40 @@ namespace {
 TEST(QtFrameDecoder, DecodesEveryFrameOfTheAnimationWhole) {
     Gui::QtFrameDecoder decoder(MOJITALLY_ANIMATION);
     TestSupport::ExpectDecodesEveryFrameWhole(decoder);
+}
+
+// The first pixel of `frame` that differs from Qt's `image`, as "x, y"; empty when none does.
+// Qt keeps the colour of a transparent pixel; transparent is all that counts.
+std::string FirstDifference(const Gui::ImageView& frame, const QImage& image) {
+    for (int y = 0; y < frame.Height; ++y) {
+        const auto* row = reinterpret_cast<const uint32_t*>(image.constScanLine(y));
+        const uint32_t* ours = frame.Pixels + ptrdiff_t{y} * frame.Width;
+        for (int x = 0; x < frame.Width; ++x) {
+            if (ours[x] != (row[x] >> 24 ? row[x] : 0)) {
+                return std::to_string(x) + ", " + std::to_string(y);
+            }
+        }
+    }
+    return {};
+}
+
+// Qt's own GIF reader, an independent decoder, composes the same pictures from every frame of the
+// animation, pixel for pixel.
+TEST(QtFrameDecoder, EveryFrameIsTheOneQtsGifReaderComposes) {
+    Gui::QtFrameDecoder decoder(MOJITALLY_ANIMATION);
+    QImageReader reader(MOJITALLY_ANIMATION);
+    QImage expected;
+    int frames = 0;
+    for (; reader.read(&expected); ++frames) {
+        SCOPED_TRACE(frames);
+        ASSERT_TRUE(decoder.ReadNextFrame());
+        expected.convertTo(QImage::Format_ARGB32);
+        ASSERT_EQ(decoder.Frame().Width, expected.width());
+        ASSERT_EQ(decoder.Frame().Height, expected.height());
+        ASSERT_EQ(FirstDifference(decoder.Frame(), expected), "");
+    }
+    EXPECT_EQ(size_t(frames), Gui::ScanGifFrames(decoder.FileBytes()).size());
+    EXPECT_FALSE(decoder.ReadNextFrame());
 }
 
 // The first frame is decoded ahead on another thread: a decoder let go of, or rewound, before
