@@ -2,6 +2,8 @@
 #include <clocale>
 #include <cstdio>
 #include <exception>
+#include <future>
+#include <memory>
 
 #include "app/Program.h"
 #include "app/ProgramOptions.h"
@@ -9,14 +11,26 @@
 #include "platform/gui/core/Application.h"
 #include "platform/gui/qt/ApplicationStart.h"
 #include "platform/gui/qt/FontSubstitutes.h"
+#include "platform/gui/qt/PlatformChoice.h"
 #include "platform/gui/qt/QtFormHost.h"
 #include "platform/os/OsServices.h"
 
 namespace {
 
+// The modules need nothing of Qt's: they start (the screen module's round trips to the X server
+// above all) while the application object is made.
+std::future<std::unique_ptr<Modules::Running>> StartModulesAhead() {
+    return std::async(std::launch::async,
+                      [] { return std::make_unique<Modules::Running>(Program::ProgramModules()); });
+}
+
 int Run(char* program) {
+    // Before any other thread starts: it may change the environment, which they read.
+    Gui::ChoosePlatform();
     auto fontConfiguration = Gui::LoadFontConfigurationAhead();
-    Modules::Running modules(Program::ProgramModules());
+    auto startingModules = StartModulesAhead();
+    // Declared before the application, so that the modules stop after it, as they started before.
+    std::unique_ptr<Modules::Running> modules;
     // The command line is the program's own: Qt would take options such as "-platform" from it.
     int qtArgc = 1;
     char* qtArgv[] = {program, nullptr};
@@ -24,6 +38,7 @@ int Run(char* program) {
     QApplication::setApplicationName("Mojitally");
     // Errors that stop start-up are reported while the application can still show them.
     try {
+        modules = startingModules.get();
         Assets::Register();
         fontConfiguration.wait();
         Gui::InstallFontSubstitutes(Assets::IconFont());

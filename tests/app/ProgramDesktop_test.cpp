@@ -87,9 +87,14 @@ TEST_F(Program, WithoutAJapaneseFontItSaysOnceWhichPackageHasOne) {
             extraEnvironment.insert("FONTCONFIG_FILE",
                                     QString::fromStdString(fonts / "fonts.conf"));
         Start({"12345"});
-        ASSERT_NE(x.WaitForWindow("FormMain"), 0u) << program.readAllStandardError().toStdString();
-        program.kill();
-        program.waitForFinished();
+        const qulonglong window = x.WaitForWindow("FormMain");
+        ASSERT_NE(window, 0u) << program.readAllStandardError().toStdString();
+        // The check follows the first frame; closed by its button, the program has said all.
+        ASSERT_TRUE(TestSupport::Eventually(
+            [&] { return x.Screenshot(window).pixel(10, 10) == 0xFFFFFFF9; }));
+        x.Run("xdotool",
+              {"mousemove", "--window", QString::number(window), "460", "400", "click", "1"});
+        ASSERT_TRUE(program.waitForFinished(10000));
         const QString error = QString::fromUtf8(program.readAllStandardError());
         EXPECT_EQ(error.count("install the package fonts-ipaexfont-gothic"), row.warnings)
             << error.toStdString();

@@ -6,9 +6,6 @@
 #include <cstdlib>
 #include <string>
 #include <vector>
-
-#include "platform/gui/qt/PlatformChoice.h"
-
 namespace Gui {
 namespace {
 
@@ -53,7 +50,6 @@ void HoldOrEnd(QtMsgType type, const QMessageLogContext& context, const QString&
 }  // namespace
 
 std::unique_ptr<QApplication> StartApplication(int& argc, char** argv) {
-    ChoosePlatform();
     const QtMessageHandler previous = qInstallMessageHandler(HoldOrEnd);
     auto application = std::make_unique<QApplication>(argc, argv);
     qInstallMessageHandler(previous);

@@ -84,9 +84,10 @@ void QtFormHost::CentreOnScreen() {
 }
 
 // Nothing of the window can be seen while it is unmapped or minimised (the window's expose
-// events say so) or while other windows cover it whole (the X server says so).
+// events say so) or while other windows cover it whole (the X server says so). The check of the
+// fonts only writes a line on standard error: it follows the first frame.
 void QtFormHost::Show() {
-    WarnOfUncoveredCharacters(form_);
+    AfterFirstPaint([this] { WarnOfUncoveredCharacters(form_); });
     show();
     QWindow* window = windowHandle();
     if (!window || visibility_) return;
