@@ -17,4 +17,11 @@ RectF Intersection(const RectF& a, const RectF& b) {
             std::min(a.Bottom, b.Bottom)};
 }
 
+bool LineMayShowIn(const RectF& box, TextAlign vertical, float lineHeight, const RectF& clip) {
+    float top = box.Top;
+    if (vertical == TextAlign::Center) top = (box.Top + box.Bottom - lineHeight) / 2;
+    if (vertical == TextAlign::Trailing) top = box.Bottom - lineHeight;
+    return top - lineHeight / 2 < clip.Bottom && clip.Top < top + lineHeight * 1.5f;
+}
+
 }  // namespace Gui

@@ -51,6 +51,12 @@ struct ImageView {
 };
 
 enum class TextAlign { Leading, Center, Trailing };
+
+// Whether a text on one line, `lineHeight` high, placed in `box` as `vertical` says, may show
+// in `clip`: a canvas leaves out a text that cannot, without laying it out. Glyphs may reach
+// half a line above and below their line; only the rows count, as a text may run past its box
+// to the side.
+bool LineMayShowIn(const RectF& box, TextAlign vertical, float lineHeight, const RectF& clip);
 enum class WordWrap { Off, On };
 enum class TextDirection { LeftToRight, RightToLeft };
 

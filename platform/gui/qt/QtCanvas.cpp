@@ -19,6 +19,10 @@ QRectF ToQRectF(const RectF& rect) {
     return QRectF(QPointF(rect.Left, rect.Top), QPointF(rect.Right, rect.Bottom));
 }
 
+RectF ToRectF(const QRectF& rect) {
+    return {float(rect.left()), float(rect.top()), float(rect.right()), float(rect.bottom())};
+}
+
 int HorizontalFlag(TextAlign align) {
     switch (align) {
         case TextAlign::Leading:
@@ -90,16 +94,10 @@ float QtCanvas::MeasureText(const std::u16string& text) const {
         QFontMetricsF(CurrentFont(), painter_.device()).horizontalAdvance(ToQString(text)));
 }
 
-// Qt lays a text out before its clip throws the glyphs away; a line the clip misses is left
-// alone. Glyphs may reach past their line's height, by half a line at most.
-bool QtCanvas::LineMeetsClip(const QRectF& rect, TextAlign vertical) const {
+// Qt lays a text out before its clip throws the glyphs away.
+bool QtCanvas::LineMeetsClip(const RectF& rect, TextAlign vertical) const {
     if (!painter_.hasClipping()) return true;
-    const qreal height = LineHeight();
-    qreal top = rect.top();
-    if (vertical == TextAlign::Center) top = rect.center().y() - height / 2;
-    if (vertical == TextAlign::Trailing) top = rect.bottom() - height;
-    const QRectF clip = painter_.clipBoundingRect();
-    return top - height / 2 < clip.bottom() && clip.top() < top + height * 1.5;
+    return LineMayShowIn(rect, vertical, LineHeight(), ToRectF(painter_.clipBoundingRect()));
 }
 
 float QtCanvas::LineHeight() const {
@@ -111,7 +109,7 @@ float QtCanvas::LineHeight() const {
 
 void QtCanvas::FillText(const RectF& rect, const std::u16string& text, WordWrap wrap, float opacity,
                         TextDirection direction, TextAlign horizontal, TextAlign vertical) {
-    if (wrap == WordWrap::Off && !LineMeetsClip(ToQRectF(rect), vertical)) return;
+    if (wrap == WordWrap::Off && !LineMeetsClip(rect, vertical)) return;
     int flags = HorizontalFlag(horizontal) | VerticalFlag(vertical);
     if (wrap == WordWrap::On) flags |= Qt::TextWordWrap;
     painter_.save();

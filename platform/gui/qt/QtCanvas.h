@@ -38,7 +38,7 @@ class QtCanvas : public Canvas {
     float MeasureText(const std::u16string& text) const;
     float LineHeight() const;
     // Whether the line of a text on one line in `rect`, placed as `vertical` says, meets the clip.
-    bool LineMeetsClip(const QRectF& rect, TextAlign vertical) const;
+    bool LineMeetsClip(const RectF& rect, TextAlign vertical) const;
 
     QPainter& painter_;
     TextMetricsCache* metrics_;

@@ -33,17 +33,30 @@ DWRITE_PARAGRAPH_ALIGNMENT Vertical(TextAlign align) {
 
 // Text is laid out in device pixels, the font scaled with the rest, on a render target of one
 // pixel per DIP: Wine's render target scales glyphs by its pixels per DIP but not where they go.
-float Win32Canvas::TextWidth(const std::u16string& text) {
+DWRITE_TEXT_METRICS Win32Canvas::Measure(const std::u16string& text) const {
     auto layout = TextEngine::Instance().Layout(family_, size_ * Scale(), text, 1e6f, 1e6f);
     DWRITE_TEXT_METRICS metrics{};
     layout->GetMetrics(&metrics);
-    return metrics.widthIncludingTrailingWhitespace / Scale();
+    return metrics;
 }
 
-// Opacity is left out: the render target draws opaque glyphs only.
+float Win32Canvas::TextWidth(const std::u16string& text) {
+    return metrics_.Width(MetricsFont(), text,
+                          [&] { return Measure(text).widthIncludingTrailingWhitespace / Scale(); });
+}
+
+// Opacity is left out: the render target draws opaque glyphs only. A text whose line the clip
+// misses is not laid out: the window's message, whenever the animation alone is repainted.
 void Win32Canvas::FillText(const RectF& rect, const std::u16string& text, WordWrap wrap, float,
                            TextDirection direction, TextAlign horizontal, TextAlign vertical) {
     const RectF box = ToDevice(rect);
+    if (wrap == WordWrap::Off) {
+        const float line = metrics_.LineHeight(MetricsFont(), [&] { return Measure(text).height; });
+        const PixelRect clip = Clip();
+        const RectF device{float(clip.Left), float(clip.Top), float(clip.Right),
+                           float(clip.Bottom)};
+        if (!LineMayShowIn(box, vertical, line, device)) return;
+    }
     auto layout =
         TextEngine::Instance().Layout(family_, size_ * Scale(), text, box.Width(), box.Height());
     layout->SetWordWrapping(wrap == WordWrap::On ? DWRITE_WORD_WRAPPING_WRAP

@@ -81,6 +81,7 @@ class Win32FormHost : public SystemFormHost {
     UINT dpi_ = 96;
     bool tracking_ = false;
     Microsoft::WRL::ComPtr<IDWriteBitmapRenderTarget> buffer_;
+    TextMetricsCache textMetrics_;
     std::vector<Win32Timer*> timers_;
     UINT_PTR nextTimer_ = 1;
 };
@@ -233,7 +234,7 @@ void Win32FormHost::Paint() {
                              int(dib.dsBm.bmHeight)};
     const float scale = PixelsPerDip();
     Win32Canvas canvas(*buffer_.Get(), pixels, scale,
-                       {dirty.left, dirty.top, dirty.right, dirty.bottom});
+                       {dirty.left, dirty.top, dirty.right, dirty.bottom}, textMetrics_);
     GdiFlush();
     form_.PaintAll(canvas,
                    {std::floor(float(dirty.left) / scale), std::floor(float(dirty.top) / scale),
