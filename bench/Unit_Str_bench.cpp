@@ -7,12 +7,14 @@
 #include <unicode/unistr.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <memory>
 #include <random>
 #include <string>
 #include <vector>
 
+#include "lib/str/CharConversion.h"
 #include "lib/str/Unit_Str.h"
 
 namespace {
@@ -190,12 +192,24 @@ std::string IcuName(const char* id) {
     return std::string("ICU/") + id;
 }
 
+// The machine is shared: the load beside the figures says how far to trust them.
+std::string LoadAverage() {
+    double load[3] = {};
+    if (getloadavg(load, 3) != 3) return "unknown";
+    char text[64];
+    std::snprintf(text, sizeof text, "%.2f %.2f %.2f", load[0], load[1], load[2]);
+    return text;
+}
+
 void PrintSummary(const SummaryReporter& reporter) {
     double copy = reporter.Time("Copy");
     std::printf(
         "\nCPU time of the fastest of 5 runs against a copy of the same %zu code units "
-        "(%.1f us), and ICU against ours on the mixed text; limits in brackets\n",
-        TextSize, copy);
+        "(%.1f us), and ICU against ours on the mixed text; limits in brackets\n"
+        "(conversions on the %s lane; load average %s)\n",
+        TextSize, copy,
+        Unit_Str::CharConversion::LaneName(Unit_Str::CharConversion::SupportedLanes().back()),
+        LoadAverage().c_str());
     std::printf("%-6s %16s %18s %20s %12s\n", "mode", "mixed / copy", "half-width kana",
                 "nothing to convert", "ICU / ours");
     for (const ModeRow& row : Modes) {

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace Unit_Str::CharConversion {
 
@@ -33,6 +34,16 @@ class Conversion {
   private:
     std::unique_ptr<const Plan> plan_;
 };
+
+// The ways of running a conversion over a text: plain integers, which every processor has, and
+// on x86-64 SSE2 registers and, where the processor has it, AVX2. All give the same results.
+enum class Lane { Portable, Sse2, Avx2 };
+
+// The lanes of this build that this processor runs, slowest first. The last is in use from the
+// start; the tests and the speed measurements pick the others with UseLane.
+const std::vector<Lane>& SupportedLanes();
+void UseLane(Lane lane);
+const char* LaneName(Lane lane);
 
 // ReplaceChars of Unit_Str, its passes made into one.
 std::u16string ReplaceChars(std::u16string_view s, std::u16string_view from,

@@ -113,26 +113,34 @@ class DigitNumeral {
     size_t start_ = Capacity;
 };
 
-// The pieces of a positional numeral, highest first: for each group of four digits the upper
-// pair, the lower pair and the group unit.
-struct NumeralPieces {
-    std::array<const PairPiece*, 9> pieces;
-};
-
-NumeralPieces PiecesOf(uint32_t magnitude) {
-    // All three groups that a 32-bit value can have, whatever the value: a zero digit writes
-    // nothing, and stopping at the highest group would cost a mispredicted branch on most calls.
-    const uint32_t groups[3] = {magnitude / 100000000, magnitude / 10000 % 10000,
-                                magnitude % 10000};
-    NumeralPieces out;
-    for (size_t i = 0; i < 3; ++i) {
-        const uint32_t digits = groups[i];
-        out.pieces[3 * i] = &PairPieces[1][digits / 100];
-        out.pieces[3 * i + 1] = &PairPieces[0][digits % 100];
-        out.pieces[3 * i + 2] = &GroupPieces[digits != 0 ? 2 - i : 0];
+// A positional numeral written piece by piece into a buffer, and made into a text with one copy.
+class Numeral {
+  public:
+    // Every piece writes all four units it may have and keeps those it has, so the buffer has
+    // room for four more than the longest numeral (the last pieces may be empty).
+    void Put(const PairPiece& piece) {
+        std::memcpy(units_ + size_, piece.units, sizeof piece.units);
+        size_ += piece.size;
     }
-    return out;
-}
+    // A group of four digits with its unit, which is empty for the lowest group.
+    void PutGroup(uint32_t digits, size_t group) {
+        Put(PairPieces[1][digits / 100]);
+        Put(PairPieces[0][digits % 100]);
+        if (group != 0) Put(GroupPieces[digits != 0 ? group : 0]);
+    }
+    // Copies of a fixed length, which compile to a few moves: a short numeral fills the string's
+    // own buffer, a long one the allocation it needs anyway.
+    std::u16string Text() const {
+        std::u16string out(units_, size_ <= ShortStringCapacity ? ShortStringCapacity : Longest);
+        out.resize(size_);
+        return out;
+    }
+
+  private:
+    static constexpr size_t Longest = 20, ShortStringCapacity = 7;
+    char16_t units_[Longest + 4] = {};
+    size_t size_ = 0;
+};
 
 constexpr char16_t FullWidthMinus = u'\uFF0D';
 
@@ -243,24 +251,19 @@ std::u16string IntToKanjiDigitStr(int32_t Value) {
 }
 
 std::u16string IntToKanjiNumStr(int32_t Value) {
-    const NumeralPieces numeral = PiecesOf(MagnitudeOf(Value));
-    // Every piece writes all four units it may have and keeps those it has, so the buffer has
-    // room for four more than the longest numeral (the last pieces may be empty).
-    constexpr size_t Longest = 20, ShortStringCapacity = 7;
-    char16_t units[Longest + 4] = {FullWidthMinus};
-    char16_t* at = units + (Value < 0 ? 1 : 0);
-    for (const PairPiece* piece : numeral.pieces) {
-        std::memcpy(at, piece->units, sizeof piece->units);
-        at += piece->size;
+    constexpr PairPiece Minus = {{FullWidthMinus}, 1};
+    const uint32_t magnitude = MagnitudeOf(Value);
+    Numeral numeral;
+    if (Value < 0) numeral.Put(Minus);
+    // Years, months and days, which most callers write, have one group.
+    if (magnitude < 10000) {
+        numeral.PutGroup(magnitude, 0);
+    } else {
+        numeral.PutGroup(magnitude / 100000000, 2);
+        numeral.PutGroup(magnitude / 10000 % 10000, 1);
+        numeral.PutGroup(magnitude % 10000, 0);
     }
-    // Copies of a fixed length, which compile to a few moves: a short numeral fills the string's
-    // own buffer, a long one the allocation it needs anyway.
-    const size_t size = static_cast<size_t>(at - units);
-    const size_t copied = size <= ShortStringCapacity ? ShortStringCapacity : Longest;
-    std::u16string out(copied, u'\0');
-    std::memcpy(out.data(), units, copied * sizeof(char16_t));
-    out.resize(size);
-    return out;
+    return numeral.Text();
 }
 
 }  // namespace Unit_Str

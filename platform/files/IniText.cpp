@@ -137,11 +137,16 @@ void IniText::Parse(std::u16string_view text) {
 
 std::u16string IniText::Compose() const {
     std::u16string text;
+    // Appended piece by piece: a concatenation would build a string of its own for every line.
     for (const Section& section : sections_) {
-        text += HeaderLine(section.name) + u"\r\n";
+        text += HeaderLine(section.name);
+        text += u"\r\n";
         for (const Entry& entry : section.entries) {
             text += entry.key;
-            if (entry.value) text += u"=" + *entry.value;
+            if (entry.value) {
+                text += u'=';
+                text += *entry.value;
+            }
             text += u"\r\n";
         }
         text += u"\r\n";

@@ -164,7 +164,8 @@ std::string EncodeText(const DecodedText& text, const std::string& ansiCharset) 
             AppendUtf16(text.text, text.encoding == TextEncoding::Utf16BE, bytes);
             break;
     }
-    return bytes + text.oddTrailingByte;
+    bytes += text.oddTrailingByte;
+    return bytes;
 }
 
 }  // namespace Platform

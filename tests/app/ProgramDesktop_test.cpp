@@ -86,12 +86,9 @@ TEST_F(Program, WithoutAJapaneseFontItSaysOnceWhichPackageHasOne) {
         if (row.hideIpaex)
             extraEnvironment.insert("FONTCONFIG_FILE",
                                     QString::fromStdString(fonts / "fonts.conf"));
-        Start({"12345"});
-        const qulonglong window = x.WaitForWindow("FormMain");
-        ASSERT_NE(window, 0u) << program.readAllStandardError().toStdString();
         // The check follows the first frame; closed by its button, the program has said all.
-        ASSERT_TRUE(TestSupport::Eventually(
-            [&] { return x.Screenshot(window).pixel(10, 10) == 0xFFFFFFF9; }));
+        const qulonglong window = StartPainted({"12345"});
+        ASSERT_NE(window, 0u);
         x.Run("xdotool",
               {"mousemove", "--window", QString::number(window), "460", "400", "click", "1"});
         ASSERT_TRUE(program.waitForFinished(10000));
@@ -118,12 +115,8 @@ TEST_F(Program, ErrorDialogsSpeakTheUsersLanguage) {
         SCOPED_TRACE(row.name);
         extraEnvironment.clear();
         extraEnvironment.insert("LC_ALL", row.locale);
-        Start({"12345"});
-        const qulonglong window = x.WaitForWindow("FormMain");
-        ASSERT_NE(window, 0u) << program.readAllStandardError().toStdString();
-        // Painted once: the program has reached its message loop and takes the click.
-        ASSERT_TRUE(TestSupport::Eventually(
-            [&] { return x.Screenshot(window).pixel(10, 10) == 0xFFFFFFF9; }));
+        const qulonglong window = StartPainted({"12345"});
+        ASSERT_NE(window, 0u);
         x.Run("xdotool",
               {"mousemove", "--window", QString::number(window), "100", "400", "click", "1"});
         EXPECT_NE(x.WaitForWindow(row.title), 0u) << program.readAllStandardError().toStdString();

@@ -22,6 +22,18 @@ inline QProcessEnvironment ProgramEnvironment(
     return environment;
 }
 
+// Whether `condition` holds within `timeoutMs`, asked every 20 ms.
+template <class Condition>
+bool Eventually(Condition condition, int timeoutMs = 5000) {
+    QElapsedTimer waited;
+    waited.start();
+    while (!condition()) {
+        if (waited.elapsed() > timeoutMs) return false;
+        QThread::msleep(20);
+    }
+    return true;
+}
+
 // The real program with a home of its own, in the session a test gives it.
 class ProgramRun : public testing::Test {
   protected:
@@ -64,19 +76,23 @@ class Program : public ProgramRun {
         StartIn(x.Environment(), arguments, dialogs);
     }
 
+    // Starts the program and waits for its window's first paint, the sign that it has reached
+    // its message loop and takes clicks: the window, or 0 after a failure.
+    qulonglong StartPainted(const QStringList& arguments) {
+        Start(arguments);
+        const qulonglong window = x.WaitForWindow("FormMain");
+        if (window == 0) {
+            ADD_FAILURE() << "no window: " << program.readAllStandardError().toStdString();
+            return 0;
+        }
+        if (!Eventually([&] { return x.Screenshot(window).pixel(10, 10) == 0xFFFFFFF9; })) {
+            ADD_FAILURE() << "the window was never painted";
+            return 0;
+        }
+        return window;
+    }
+
     XServer x;
 };
-
-// Whether `condition` holds within `timeoutMs`, asked every 20 ms.
-template <class Condition>
-bool Eventually(Condition condition, int timeoutMs = 5000) {
-    QElapsedTimer waited;
-    waited.start();
-    while (!condition()) {
-        if (waited.elapsed() > timeoutMs) return false;
-        QThread::msleep(20);
-    }
-    return true;
-}
 
 }  // namespace TestSupport

@@ -1,7 +1,9 @@
-// ConvertCharWidth, ReplaceChars, ReplaceAllStr and IntToKanjiNumStr against the plain versions
-// that make one replacement pass per list character.
+// ConvertCharWidth (on every lane of the build that the processor runs), ReplaceChars,
+// ReplaceAllStr and IntToKanjiNumStr against the plain versions that make one replacement pass
+// per list character.
 #include <cstdlib>
 
+#include "lib/str/CharConversion.h"
 #include "lib/str/Unit_Str.h"
 #include "tests/fuzz/FuzzInput.h"
 #include "tests/fuzz/StrReference.h"
@@ -26,9 +28,10 @@ const std::u16string& Alphabet() {
     return alphabet;
 }
 
-// The conversions work character by character, so a longer text finds nothing new; it only
-// slows the plain versions, which make a pass over the whole text per list character.
-constexpr size_t MaxText = 64;
+// Room for the widest blocks of the conversions (32 units and one behind) twice over and a tail;
+// the conversions work character by character, so a longer text finds nothing new. It would only
+// slow the plain versions, which make a pass over the whole text per list character.
+constexpr size_t MaxText = 80;
 
 // A code unit with its top bit clear picks a known character; any other stands as it is.
 char16_t NextCharacter(FuzzInput& input) {
@@ -56,7 +59,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         case 0: {
             const uint8_t mode = parameter < 128 ? parameter % 6 : parameter;
             const std::u16string s = Text(input, MaxText);
-            Expect(Unit_Str::ConvertCharWidth(s, mode) == StrReference::ConvertCharWidth(s, mode));
+            const std::u16string expected = StrReference::ConvertCharWidth(s, mode);
+            for (Unit_Str::CharConversion::Lane lane : Unit_Str::CharConversion::SupportedLanes()) {
+                Unit_Str::CharConversion::UseLane(lane);
+                Expect(Unit_Str::ConvertCharWidth(s, mode) == expected);
+            }
             break;
         }
         case 1: {

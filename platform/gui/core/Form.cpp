@@ -56,8 +56,9 @@ void Form::Destroy() {
 void Form::Show() {
     if (!shown_ && layout_.Position == WindowPosition::ScreenCenter) host_->CentreOnScreen();
     shown_ = true;
-    host_->Show();
+    // Before the window shows, so that its first paint has what they show first.
     for (const auto& control : controls_) control->Shown();
+    host_->Show();
 }
 
 void Form::SetOnScreen(bool onScreen) {

@@ -83,12 +83,20 @@ void QtFormHost::CentreOnScreen() {
     move(place.X, place.Y);
 }
 
-// Nothing of the window can be seen while it is unmapped or minimised (the window's expose
-// events say so) or while other windows cover it whole (the X server says so). The check of the
-// fonts only writes a line on standard error: it follows the first frame.
+// The first frame is painted on another thread while the window is made and mapped, and the
+// main thread waits for it before it goes back to the message loop, where events change the form.
+// The check of the fonts only writes a line on standard error: it follows the first frame.
 void QtFormHost::Show() {
     AfterFirstPaint([this] { WarnOfUncoveredCharacters(form_); });
+    if (!isVisible()) firstFrame_.Start(form_, *this, textMetrics_);
     show();
+    WatchVisibility();
+    firstFrame_.Finish();
+}
+
+// Nothing of the window can be seen while it is unmapped or minimised (the window's expose
+// events say so) or while other windows cover it whole (the X server says so).
+void QtFormHost::WatchVisibility() {
     QWindow* window = windowHandle();
     if (!window || visibility_) return;
     window->installEventFilter(this);
@@ -129,8 +137,18 @@ void QtFormHost::paintEvent(QPaintEvent* event) {
     // The canvas leaves out what lies outside the clip, which Qt's own clip to the dirty region
     // does not tell it.
     painter.setClipRect(event->rect());
+    if (!firstFrame_.DrawOnce(painter, *this)) PaintForm(painter, event->rect());
+    // Qt puts the painted part on the screen after this returns, before the next pass of the
+    // message loop.
+    if (!std::exchange(painted_, true)) {
+        QTimer::singleShot(0, this, [this] {
+            for (const auto& work : std::exchange(afterFirstPaint_, {})) work();
+        });
+    }
+}
+
+void QtFormHost::PaintForm(QPainter& painter, const QRect& dirty) {
     QtCanvas canvas(painter, &textMetrics_);
-    const QRectF dirty = event->rect();
     const RectF rect{float(dirty.left()), float(dirty.top()), float(dirty.right()),
                      float(dirty.bottom())};
     // An error in a handler must not unwind through Qt.
@@ -138,13 +156,6 @@ void QtFormHost::paintEvent(QPaintEvent* event) {
         form_.PaintAll(canvas, rect);
     } catch (const std::exception& error) {
         form_.ReportError(error);
-    }
-    // Qt puts the painted part on the screen after this returns, before the next pass of the
-    // message loop.
-    if (!std::exchange(painted_, true)) {
-        QTimer::singleShot(0, this, [this] {
-            for (const auto& work : std::exchange(afterFirstPaint_, {})) work();
-        });
     }
 }
 
@@ -179,11 +190,14 @@ void QtFormHost::leaveEvent(QEvent*) {
     form_.RoutePointer({PointerAction::Leave});
 }
 
+// Whatever the form repaints has changed since its first frame was painted ahead.
 void QtFormHost::Invalidate() {
+    firstFrame_.Discard();
     update();
 }
 
 void QtFormHost::Invalidate(const RectF& rect) {
+    firstFrame_.Discard();
     update(ToQRect(rect));
 }
 

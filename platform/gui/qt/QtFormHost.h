@@ -8,6 +8,7 @@
 #include "platform/gui/core/FormLayout.h"
 #include "platform/gui/core/SystemFormHost.h"
 #include "platform/gui/core/TextMetricsCache.h"
+#include "platform/gui/qt/FirstFramePainter.h"
 #include "platform/gui/qt/X11Visibility.h"
 
 namespace Gui {
@@ -46,12 +47,17 @@ class QtFormHost : public QWidget, public SystemFormHost {
     void leaveEvent(QEvent* event) override;
 
   private:
+    // Paints the part `dirty` of the form.
+    void PaintForm(QPainter& painter, const QRect& dirty);
+    // Follows whether any of the window can be seen.
+    void WatchVisibility();
     // Tells the form whether any of the window can be seen, when that changes.
     void UpdateOnScreen();
 
     Form& form_;
     std::unique_ptr<X11Visibility> visibility_;
     TextMetricsCache textMetrics_;
+    FirstFramePainter firstFrame_;
     std::vector<std::function<void()>> afterFirstPaint_;
     bool painted_ = false;
     bool exposed_ = true;

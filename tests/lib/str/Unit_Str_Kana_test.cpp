@@ -3,12 +3,32 @@
 #include <random>
 #include <vector>
 
+#include "lib/str/CharConversion.h"
 #include "lib/str/Unit_Str.h"
 #include "tests/lib/str/ReferenceStr.h"
 
+namespace Unit_Str::CharConversion {
+void PrintTo(Lane lane, std::ostream* out) {
+    *out << LaneName(lane);
+}
+}  // namespace Unit_Str::CharConversion
+
 using namespace Unit_Str;
+using CharConversion::Lane;
 
 namespace {
+
+// The conversion tests run on every lane that this build and processor have.
+class OnEveryLane : public testing::TestWithParam<Lane> {
+  protected:
+    void SetUp() override { CharConversion::UseLane(GetParam()); }
+    void TearDown() override { CharConversion::UseLane(CharConversion::SupportedLanes().back()); }
+};
+
+INSTANTIATE_TEST_SUITE_P(Lanes, OnEveryLane, testing::ValuesIn(CharConversion::SupportedLanes()),
+                         [](const testing::TestParamInfo<Lane>& lane) {
+                             return std::string(CharConversion::LaneName(lane.param));
+                         });
 
 std::string Utf8(std::u16string_view text) {
     std::string out;
@@ -24,7 +44,7 @@ std::string Utf8(std::u16string_view text) {
     return out;
 }
 
-TEST(ConvertCharWidth, Table) {
+TEST_P(OnEveryLane, ConvertCharWidthTable) {
     const struct {
         const char* name;
         std::u16string input;
@@ -201,15 +221,16 @@ void ExpectSameAsReference(std::u16string_view text) {
     ASSERT_EQ(ZenkakuKanaToHankaku(text), Reference::ZenkakuKanaToHankaku(text)) << Utf8(text);
 }
 
-// Dense short texts try the character rules; sparse long ones cross many blocks of the fast path,
-// with a pair or a mark now and then at a block boundary.
-TEST(ConvertCharWidth, MatchesThePassByPassReferenceOnRandomTexts) {
+// Dense short texts try the character rules; dense long ones put pairs, marks and voiced letters
+// at every place of the widest blocks and across their edges; sparse long ones cross many blocks
+// of the fast paths, with a pair or a mark now and then at a block boundary.
+TEST_P(OnEveryLane, ConvertCharWidthMatchesThePassByPassReferenceOnRandomTexts) {
     const struct {
         uint32_t seed;
         int count;
         size_t maxLength;
         bool sparse;
-    } batches[] = {{20260101, 4000, 24, false}, {31, 600, 120, true}};
+    } batches[] = {{20260101, 4000, 24, false}, {5, 300, 200, false}, {31, 600, 120, true}};
     for (const auto& batch : batches) {
         TextMaker maker(batch.seed);
         for (int n = 0; n < batch.count; ++n) {
@@ -219,7 +240,7 @@ TEST(ConvertCharWidth, MatchesThePassByPassReferenceOnRandomTexts) {
     }
 }
 
-TEST(ConvertCharWidth, EveryModeMatchesTheReferenceOnASample) {
+TEST_P(OnEveryLane, ConvertCharWidthOfEveryModeMatchesTheReferenceOnASample) {
     TextMaker maker(7);
     for (int n = 0; n < 200; ++n) {
         std::u16string text = maker.Make(40);

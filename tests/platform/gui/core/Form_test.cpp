@@ -92,7 +92,7 @@ TEST(Form, ShowCentresTheFirstTimeWhenTheLayoutAsksAndStartsTheAnimation) {
         form.Show();
         form.Show();
         const std::string centre = centred ? "centre;" : "";
-        EXPECT_EQ(form.Recorder().Log, "open picture.gif;" + centre + "show;invalidate part;show;");
+        EXPECT_EQ(form.Recorder().Log, "open picture.gif;" + centre + "invalidate part;show;show;");
         EXPECT_FALSE(form.AnimatedImageNamed("animation").CurrentFrame().Empty());
     }
 }
