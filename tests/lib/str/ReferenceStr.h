@@ -5,6 +5,7 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "lib/str/Unit_Str.h"
 
@@ -61,22 +62,29 @@ inline std::u16string ZenkakuKanaToHankaku(std::u16string_view S) {
     return ReplaceChars(out, Unit_Str::ZenkakuKana, Unit_Str::HankakuKana);
 }
 
+// The lists that modes 0 and 1 carry between the widths, one pass each, half-width first.
+inline std::u16string ReplaceWidthLists(std::u16string t, bool toZenkaku) {
+    using namespace Unit_Str;
+    const std::pair<std::u16string_view, std::u16string_view> lists[] = {
+        {HankakuDigits, ZenkakuDigits},
+        {HankakuSymbols, ZenkakuSymbols},
+        {HankakuUpper, ZenkakuUpper},
+        {HankakuLower, ZenkakuLower},
+    };
+    for (const auto& [hankaku, zenkaku] : lists) {
+        t = toZenkaku ? ReplaceChars(t, hankaku, zenkaku) : ReplaceChars(t, zenkaku, hankaku);
+    }
+    return t;
+}
+
 inline std::u16string ConvertCharWidth(std::u16string_view S, uint8_t Mode) {
     using namespace Unit_Str;
     std::u16string t(S);
     switch (Mode) {
         case 0:
-            t = HankakuKanaToZenkaku(t);
-            t = ReplaceChars(t, HankakuDigits, ZenkakuDigits);
-            t = ReplaceChars(t, HankakuSymbols, ZenkakuSymbols);
-            t = ReplaceChars(t, HankakuUpper, ZenkakuUpper);
-            return ReplaceChars(t, HankakuLower, ZenkakuLower);
+            return ReplaceWidthLists(HankakuKanaToZenkaku(t), true);
         case 1:
-            t = ZenkakuKanaToHankaku(t);
-            t = ReplaceChars(t, ZenkakuDigits, HankakuDigits);
-            t = ReplaceChars(t, ZenkakuSymbols, HankakuSymbols);
-            t = ReplaceChars(t, ZenkakuUpper, HankakuUpper);
-            return ReplaceChars(t, ZenkakuLower, HankakuLower);
+            return ReplaceWidthLists(ZenkakuKanaToHankaku(t), false);
         case 2:
             return ReplaceChars(t, KatakanaLetters, HiraganaLetters);
         case 3:
