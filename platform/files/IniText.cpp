@@ -89,7 +89,7 @@ bool IniText::ReadBool(std::u16string_view section, std::u16string_view key,
 
 void IniText::WriteBool(std::u16string_view section, std::u16string_view key, bool value) {
     Section* found = FindSection(section);
-    if (!found) found = &sections_.emplace_back(Section{std::u16string(section), {}});
+    if (!found) found = &sections_.emplace_back(Section{std::u16string(section), {}, {}});
     auto entry = FindEntry(found->entries, key);
     if (entry == found->entries.end()) {
         entry = found->entries.insert(entry, Entry{std::u16string(key), std::nullopt});
@@ -120,7 +120,7 @@ void IniText::Parse(std::u16string_view text) {
         if (IsSectionHeader(line)) {
             std::u16string_view name = Trim(line.substr(1, line.size() - 2));
             current = seen.insert(name).second
-                          ? &sections_.emplace_back(Section{std::u16string(name), {}})
+                          ? &sections_.emplace_back(Section{std::u16string(name), {}, {}})
                           : nullptr;
         } else if (current) {
             size_t equals = line.find(u'=');
@@ -139,7 +139,7 @@ std::u16string IniText::Compose() const {
     std::u16string text;
     // Appended piece by piece: a concatenation would build a string of its own for every line.
     for (const Section& section : sections_) {
-        text += HeaderLine(section.name);
+        text += HeaderLine(section);
         text += u"\r\n";
         for (const Entry& entry : section.entries) {
             text += entry.key;
@@ -154,14 +154,18 @@ std::u16string IniText::Compose() const {
     return text;
 }
 
-std::u16string IniText::HeaderLine(const std::u16string& name) const {
+std::u16string IniText::HeaderLine(const Section& section) const {
+    const std::u16string& name = section.name;
     std::u16string line = u"[" + name + u"]";
     if (name.empty() || !IsEscapedByte(name.back())) return line;
     // In a double-byte character set "]" can be the second byte of a character, and would join
     // a byte that did not decode when read again. A blank keeps them apart; reading trims it.
-    DecodedText header{encoding_, line, {}};
-    bool joins = DecodeText(EncodeText(header, ansiCharset_), ansiCharset_).text != line;
-    return joins ? u"[" + name + u" ]" : line;
+    if (!section.headerNeedsBlank) {
+        DecodedText header{encoding_, line, {}};
+        section.headerNeedsBlank =
+            DecodeText(EncodeText(header, ansiCharset_), ansiCharset_).text != line;
+    }
+    return *section.headerNeedsBlank ? u"[" + name + u" ]" : line;
 }
 
 const IniText::Section* IniText::FindSection(std::u16string_view name) const {

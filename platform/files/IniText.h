@@ -37,11 +37,14 @@ class IniText {
     struct Section {
         std::u16string name;
         std::vector<Entry> entries;
+        // Whether the header needs a blank before "]", found on the first rewrite: finding it
+        // takes a conversion each way.
+        mutable std::optional<bool> headerNeedsBlank;
     };
 
     void Parse(std::u16string_view text);
     std::u16string Compose() const;
-    std::u16string HeaderLine(const std::u16string& name) const;
+    std::u16string HeaderLine(const Section& section) const;
     const Section* FindSection(std::u16string_view name) const;
     Section* FindSection(std::u16string_view name);
 

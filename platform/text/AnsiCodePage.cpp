@@ -5,6 +5,7 @@
 #include "platform/text/AsciiCharsets.h"
 #include "platform/text/CharsetCodec.h"
 #include "platform/text/Utf.h"
+#include "platform/text/Utf8Charset.h"
 
 namespace Platform {
 namespace {
@@ -35,33 +36,36 @@ size_t PieceForConverter(std::string_view bytes) {
 
 // In a character set that keeps ASCII as it is, runs of ASCII bytes at a character boundary are
 // widened directly: most settings and paths are all ASCII, and the converter is far slower.
-std::u16string DecodeCharset(std::string_view bytes, const std::string& charset) {
+void AppendDecoded(std::string_view bytes, const std::string& charset, std::u16string& text) {
+    if (detail::IsUtf8Charset(charset)) {
+        detail::DecodeUtf8Escaping(bytes, text);
+        return;
+    }
     detail::CharsetCodec codec(charset);
-    std::u16string text;
-    text.reserve(bytes.size());
     if (!detail::IsAsciiCompatible(charset)) {
         DecodeEscaping(codec, bytes, text);
-        return text;
+        return;
     }
     while (!bytes.empty()) {
-        const auto run = std::ranges::find_if_not(bytes, IsAscii);
-        text.append(bytes.begin(), run);
-        bytes.remove_prefix(static_cast<size_t>(run - bytes.begin()));
+        const size_t ascii = detail::AsciiPrefixLength(bytes);
+        detail::AppendWidened(bytes.substr(0, ascii), text);
+        bytes.remove_prefix(ascii);
         if (bytes.empty()) break;
         const size_t piece = PieceForConverter(bytes);
         DecodeEscaping(codec, bytes.substr(0, piece), text);
         bytes.remove_prefix(piece);
     }
-    return text;
 }
 
 // Escapes become their bytes, and so does ASCII where the character set keeps it as it is; the
 // converter gets the runs between them.
-std::string EncodeCharset(std::u16string_view text, const std::string& charset) {
+void AppendEncoded(std::u16string_view text, const std::string& charset, std::string& bytes) {
+    if (detail::IsUtf8Charset(charset)) {
+        detail::EncodeUtf8Replacing(text, bytes);
+        return;
+    }
     detail::CharsetCodec codec(charset);
     const bool asciiAsIs = detail::IsAsciiCompatible(charset);
-    std::string bytes;
-    bytes.reserve(text.size());
     size_t runStart = 0;
     for (size_t i = 0; i < text.size(); ++i) {
         const char16_t c = text[i];
@@ -72,6 +76,19 @@ std::string EncodeCharset(std::u16string_view text, const std::string& charset) 
         runStart = i + 1;
     }
     if (runStart < text.size()) codec.EncodeReplacing(text.substr(runStart), bytes);
+}
+
+std::u16string DecodeCharset(std::string_view bytes, const std::string& charset) {
+    std::u16string text;
+    text.reserve(bytes.size());
+    AppendDecoded(bytes, charset, text);
+    return text;
+}
+
+std::string EncodeCharset(std::u16string_view text, const std::string& charset) {
+    std::string bytes;
+    bytes.reserve(text.size());
+    AppendEncoded(text, charset, bytes);
     return bytes;
 }
 

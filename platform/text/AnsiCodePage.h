@@ -15,6 +15,10 @@ std::string AnsiCharsetName();
 std::u16string DecodeCharset(std::string_view bytes, const std::string& charset);
 std::string EncodeCharset(std::u16string_view text, const std::string& charset);
 
+// The same, appending to what `text` or `bytes` holds.
+void AppendDecoded(std::string_view bytes, const std::string& charset, std::u16string& text);
+void AppendEncoded(std::u16string_view text, const std::string& charset, std::string& bytes);
+
 std::u16string AnsiToUtf16(std::string_view bytes);
 std::string Utf16ToAnsi(std::u16string_view text);
 

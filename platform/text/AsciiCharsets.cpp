@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
+#include <cstring>
 #include <string>
 
 namespace Platform::detail {
@@ -15,14 +17,33 @@ constexpr std::array<std::string_view, 24> Names = {
     "CP1257", "ISO-8859-1", "ISO-8859-15",
 };
 
-bool SameIgnoringAsciiCase(std::string_view a, std::string_view b) {
+}  // namespace
+
+bool SameCharsetName(std::string_view a, std::string_view b) {
     return std::ranges::equal(a, b, [](char x, char y) {
         auto upper = [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 32) : c; };
         return upper(x) == upper(y);
     });
 }
 
-}  // namespace
+// Eight bytes at a time: text is mostly ASCII, and a loop over single bytes costs far more
+// where every comparison is traced, as in the fuzz targets.
+size_t AsciiPrefixLength(std::string_view bytes) {
+    constexpr uint64_t HighBits = 0x8080808080808080;
+    size_t length = 0;
+    for (uint64_t word = 0; length + sizeof word <= bytes.size(); length += sizeof word) {
+        std::memcpy(&word, bytes.data() + length, sizeof word);
+        if ((word & HighBits) != 0) break;
+    }
+    while (length < bytes.size() && static_cast<unsigned char>(bytes[length]) < 0x80) ++length;
+    return length;
+}
+
+void AppendWidened(std::string_view ascii, std::u16string& text) {
+    const size_t start = text.size();
+    text.resize(start + ascii.size());
+    std::ranges::copy(ascii, text.begin() + static_cast<std::ptrdiff_t>(start));
+}
 
 std::span<const std::string_view> AsciiCompatibleCharsets() {
     return Names;
@@ -33,9 +54,8 @@ bool IsAsciiCompatible(std::string_view charset) {
     thread_local std::string lastName;
     thread_local bool lastAnswer = false;
     if (charset != lastName) {
-        lastAnswer = std::ranges::any_of(Names, [charset](std::string_view name) {
-            return SameIgnoringAsciiCase(name, charset);
-        });
+        lastAnswer = std::ranges::any_of(
+            Names, [charset](std::string_view name) { return SameCharsetName(name, charset); });
         lastName = charset;
     }
     return lastAnswer;

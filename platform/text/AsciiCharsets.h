@@ -1,6 +1,7 @@
 #pragma once
 
 #include <span>
+#include <string>
 #include <string_view>
 
 namespace Platform::detail {
@@ -15,5 +16,14 @@ std::span<const std::string_view> AsciiCompatibleCharsets();
 
 // Whether `charset` is one of them, whatever the letter case of its name.
 bool IsAsciiCompatible(std::string_view charset);
+
+// Whether two character set names are the same but for the letter case.
+bool SameCharsetName(std::string_view a, std::string_view b);
+
+// How many bytes at the start of `bytes` are below 0x80.
+size_t AsciiPrefixLength(std::string_view bytes);
+
+// Appends ASCII bytes to `text` as the same characters.
+void AppendWidened(std::string_view ascii, std::u16string& text);
 
 }  // namespace Platform::detail

@@ -6,7 +6,7 @@ namespace Platform {
 namespace {
 
 struct Utf8Lead {
-    int length;        // bytes in the sequence, 0 when the byte cannot start one
+    size_t length;     // bytes in the sequence, 0 when the byte cannot start one
     uint32_t bits;     // payload bits of the lead byte
     uint32_t minimum;  // smallest code point that needs this length
 };
@@ -31,51 +31,61 @@ void AppendUtf16(std::u16string& text, char32_t c) {
     text.push_back(static_cast<char16_t>(0xDC00 + (c & 0x3FF)));
 }
 
+char* PutUtf8(char32_t c, char* out) {
+    auto put = [&out](uint32_t byte) { *out++ = static_cast<char>(byte); };
+    if (c < 0x80) {
+        put(c);
+    } else if (c < 0x800) {
+        put(0xC0 | (c >> 6));
+        put(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        put(0xE0 | (c >> 12));
+        put(0x80 | ((c >> 6) & 0x3F));
+        put(0x80 | (c & 0x3F));
+    } else {
+        put(0xF0 | (c >> 18));
+        put(0x80 | ((c >> 12) & 0x3F));
+        put(0x80 | ((c >> 6) & 0x3F));
+        put(0x80 | (c & 0x3F));
+    }
+    return out;
+}
+
+Utf8Sequence Utf8SequenceAt(std::string_view bytes) {
+    if (bytes.empty()) return {};
+    const Utf8Lead lead = ClassifyLead(static_cast<unsigned char>(bytes[0]));
+    if (lead.length == 0 || bytes.size() < lead.length) return {};
+    uint32_t cp = lead.bits;
+    for (size_t k = 1; k < lead.length; ++k) {
+        const auto c = static_cast<unsigned char>(bytes[k]);
+        if ((c & 0xC0) != 0x80) return {};
+        cp = (cp << 6) | (c & 0x3Fu);
+    }
+    if (cp < lead.minimum || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return {};
+    return {cp, lead.length};
+}
+
 std::optional<std::u16string> DecodeUtf8(std::string_view bytes) {
     std::u16string out;
     out.reserve(bytes.size());
-    for (size_t i = 0; i < bytes.size();) {
-        Utf8Lead lead = ClassifyLead(static_cast<unsigned char>(bytes[i]));
-        if (lead.length == 0 || bytes.size() - i < static_cast<size_t>(lead.length)) {
-            return std::nullopt;
-        }
-        uint32_t cp = lead.bits;
-        for (int k = 1; k < lead.length; ++k) {
-            unsigned char c = static_cast<unsigned char>(bytes[i + k]);
-            if ((c & 0xC0) != 0x80) return std::nullopt;
-            cp = (cp << 6) | (c & 0x3Fu);
-        }
-        if (cp < lead.minimum || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) {
-            return std::nullopt;
-        }
-        AppendUtf16(out, cp);
-        i += lead.length;
+    while (!bytes.empty()) {
+        const Utf8Sequence sequence = Utf8SequenceAt(bytes);
+        if (sequence.length == 0) return std::nullopt;
+        AppendUtf16(out, sequence.codePoint);
+        bytes.remove_prefix(sequence.length);
     }
     return out;
 }
 
 std::string EncodeUtf8(std::u16string_view text) {
-    std::string out;
-    out.reserve(text.size() * 3);
+    // No unit takes more than 3 bytes: a surrogate pair takes 4 for its 2.
+    std::string out(text.size() * 3, '\0');
+    char* end = out.data();
     for (size_t i = 0; i < text.size(); i += CodePointLengthAt(text, i)) {
         char32_t cp = CodePointAt(text, i);
-        if (cp >= 0xD800 && cp <= 0xDFFF) cp = 0xFFFD;
-        if (cp < 0x80) {
-            out.push_back(static_cast<char>(cp));
-        } else if (cp < 0x800) {
-            out.push_back(static_cast<char>(0xC0 | (cp >> 6)));
-            out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-        } else if (cp < 0x10000) {
-            out.push_back(static_cast<char>(0xE0 | (cp >> 12)));
-            out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
-            out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-        } else {
-            out.push_back(static_cast<char>(0xF0 | (cp >> 18)));
-            out.push_back(static_cast<char>(0x80 | ((cp >> 12) & 0x3F)));
-            out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
-            out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-        }
+        end = PutUtf8(cp >= 0xD800 && cp <= 0xDFFF ? 0xFFFD : cp, end);
     }
+    out.resize(static_cast<size_t>(end - out.data()));
     return out;
 }
 

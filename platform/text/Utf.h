@@ -29,6 +29,18 @@ constexpr char32_t CodePointAt(std::u16string_view text, size_t at) {
 // Appends `c` in UTF-16: a surrogate pair above U+FFFF.
 void AppendUtf16(std::u16string& text, char32_t c);
 
+// Writes `c`, which must be no surrogate, in UTF-8 at `out`, and returns the end of what it wrote,
+// at most 4 bytes on.
+char* PutUtf8(char32_t c, char* out);
+
+// The code point of the well-formed UTF-8 sequence at the start of `bytes`, and its length: 0
+// where the sequence is overlong, a surrogate, above U+10FFFF, cut off or no sequence at all.
+struct Utf8Sequence {
+    char32_t codePoint = 0;
+    size_t length = 0;
+};
+Utf8Sequence Utf8SequenceAt(std::string_view bytes);
+
 // Strict UTF-8 decoding: overlong forms, surrogates, code points above U+10FFFF and truncated
 // sequences make the whole text invalid.
 std::optional<std::u16string> DecodeUtf8(std::string_view bytes);

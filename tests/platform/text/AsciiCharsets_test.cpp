@@ -93,6 +93,36 @@ TEST(AsciiCharsets, EncodeAsTheConverterOnEveryUnitAndBesideAscii) {
     }
 }
 
+// UTF-8 goes past the converter altogether: here sequences of three and four bytes around its
+// limits, overlong, surrogates, above U+10FFFF and cut off, and pairs of units that may or may not
+// make a character.
+TEST(AsciiCharsets, Utf8AsTheConverterAroundItsLimits) {
+    const std::string utf8 = "UTF-8";
+    constexpr unsigned char Around[] = {0x00, 0x41, 0x7F, 0x80, 0x8F, 0x90,
+                                        0x9F, 0xA0, 0xBF, 0xC0, 0xFF};
+    Differences differences;
+    auto check = [&](const std::string& bytes) {
+        differences.Check(DecodeCharset(bytes, utf8) == DecodeThroughConverter(bytes, utf8), bytes);
+    };
+    for (int lead = 0xC0; lead <= 0xFF; ++lead) {
+        for (unsigned char second : Around) {
+            for (unsigned char third : Around) {
+                const std::string bytes{static_cast<char>(lead), static_cast<char>(second),
+                                        static_cast<char>(third)};
+                check(bytes);
+                for (unsigned char fourth : Around) check(bytes + static_cast<char>(fourth));
+            }
+        }
+    }
+    for (char16_t first : Neighbours) {
+        for (char16_t second : Neighbours) {
+            const std::u16string text{first, second};
+            differences.Check(EncodeCharset(text, utf8) == EncodeThroughConverter(text, utf8),
+                              std::vector<int>(text.begin(), text.end()));
+        }
+    }
+}
+
 // Longer mixtures of ASCII and other bytes, where ASCII meets characters of several bytes, and
 // the text they decode to, both ways.
 TEST(AsciiCharsets, MixedTextAsTheConverter) {
