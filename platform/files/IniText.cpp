@@ -51,10 +51,13 @@ struct NameEqual {
 template <typename LineHandler>
 void ForEachLine(std::u16string_view text, LineHandler handle) {
     while (!text.empty()) {
-        size_t end = text.find_first_of(u"\r\n");
-        handle(text.substr(0, end));
-        if (end == std::u16string_view::npos) break;
-        text.remove_prefix(end + (text.substr(end).starts_with(u"\r\n") ? 2 : 1));
+        // One comparison for most characters, where find_first_of makes several.
+        const auto end = std::ranges::find_if(
+            text, [](char16_t c) { return c <= u'\r' && (c == u'\r' || c == u'\n'); });
+        const auto length = static_cast<size_t>(end - text.begin());
+        handle(text.substr(0, length));
+        if (end == text.end()) break;
+        text.remove_prefix(length + (text.substr(length).starts_with(u"\r\n") ? 2 : 1));
     }
 }
 
@@ -136,11 +139,21 @@ void IniText::Parse(std::u16string_view text) {
 }
 
 std::u16string IniText::Compose() const {
-    std::u16string text;
-    // Appended piece by piece: a concatenation would build a string of its own for every line.
+    // Appended piece by piece into room made at once: a concatenation would build a string of
+    // its own for every line.
+    size_t length = 0;
     for (const Section& section : sections_) {
-        text += HeaderLine(section);
-        text += u"\r\n";
+        length += section.name.size() + 7;
+        for (const Entry& entry : section.entries) {
+            length += entry.key.size() + (entry.value ? entry.value->size() + 1 : 0) + 2;
+        }
+    }
+    std::u16string text;
+    text.reserve(length);
+    for (const Section& section : sections_) {
+        text += u'[';
+        text += section.name;
+        text += HeaderNeedsBlank(section) ? u" ]\r\n" : u"]\r\n";
         for (const Entry& entry : section.entries) {
             text += entry.key;
             if (entry.value) {
@@ -154,18 +167,18 @@ std::u16string IniText::Compose() const {
     return text;
 }
 
-std::u16string IniText::HeaderLine(const Section& section) const {
+// In a double-byte character set "]" can be the second byte of a character, and would join a
+// byte that did not decode when read again. A blank keeps them apart; reading trims it.
+bool IniText::HeaderNeedsBlank(const Section& section) const {
     const std::u16string& name = section.name;
-    std::u16string line = u"[" + name + u"]";
-    if (name.empty() || !IsEscapedByte(name.back())) return line;
-    // In a double-byte character set "]" can be the second byte of a character, and would join
-    // a byte that did not decode when read again. A blank keeps them apart; reading trims it.
+    if (name.empty() || !IsEscapedByte(name.back())) return false;
     if (!section.headerNeedsBlank) {
+        const std::u16string line = u"[" + name + u"]";
         DecodedText header{encoding_, line, {}};
         section.headerNeedsBlank =
             DecodeText(EncodeText(header, ansiCharset_), ansiCharset_).text != line;
     }
-    return *section.headerNeedsBlank ? u"[" + name + u" ]" : line;
+    return *section.headerNeedsBlank;
 }
 
 const IniText::Section* IniText::FindSection(std::u16string_view name) const {

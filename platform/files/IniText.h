@@ -44,7 +44,7 @@ class IniText {
 
     void Parse(std::u16string_view text);
     std::u16string Compose() const;
-    std::u16string HeaderLine(const Section& section) const;
+    bool HeaderNeedsBlank(const Section& section) const;
     const Section* FindSection(std::u16string_view name) const;
     Section* FindSection(std::u16string_view name);
 

@@ -67,13 +67,23 @@ void AppendEncoded(std::u16string_view text, const std::string& charset, std::st
     detail::CharsetCodec codec(charset);
     const bool asciiAsIs = detail::IsAsciiCompatible(charset);
     size_t runStart = 0;
-    for (size_t i = 0; i < text.size(); ++i) {
+    for (size_t i = 0; i < text.size();) {
         const char16_t c = text[i];
+        const bool ascii = asciiAsIs && c < 0x80;
         const bool escape = IsEscapedByte(c) && !(i > 0 && IsHighSurrogate(text[i - 1]));
-        if (!escape && !(asciiAsIs && c < 0x80)) continue;
+        if (!ascii && !escape) {
+            ++i;
+            continue;
+        }
         if (i > runStart) codec.EncodeReplacing(text.substr(runStart, i - runStart), bytes);
-        bytes.push_back(static_cast<char>(c & 0xFF));
-        runStart = i + 1;
+        const size_t direct = ascii ? detail::AsciiPrefixLength(text.substr(i)) : 1;
+        if (ascii) {
+            detail::AppendNarrowed(text.substr(i, direct), bytes);
+        } else {
+            bytes.push_back(static_cast<char>(c & 0xFF));
+        }
+        i += direct;
+        runStart = i;
     }
     if (runStart < text.size()) codec.EncodeReplacing(text.substr(runStart), bytes);
 }

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstring>
 #include <string>
+#include <type_traits>
 
 namespace Platform::detail {
 namespace {
@@ -17,7 +18,27 @@ constexpr std::array<std::string_view, 24> Names = {
     "CP1257", "ISO-8859-1", "ISO-8859-15",
 };
 
+// Eight bytes at a time: text is mostly ASCII, and a loop over single bytes costs far more
+// where every comparison is traced, as in the fuzz targets.
+template <typename Char>
+size_t AsciiPrefixLengthOf(std::basic_string_view<Char> text, uint64_t highBits) {
+    constexpr size_t PerWord = sizeof(uint64_t) / sizeof(Char);
+    size_t length = 0;
+    for (uint64_t word = 0; length + PerWord <= text.size(); length += PerWord) {
+        std::memcpy(&word, text.data() + length, sizeof word);
+        if ((word & highBits) != 0) break;
+    }
+    while (length < text.size() && static_cast<std::make_unsigned_t<Char>>(text[length]) < 0x80) {
+        ++length;
+    }
+    return length;
+}
+
 }  // namespace
+
+std::span<const std::string_view> AsciiCompatibleCharsets() {
+    return Names;
+}
 
 bool SameCharsetName(std::string_view a, std::string_view b) {
     return std::ranges::equal(a, b, [](char x, char y) {
@@ -26,17 +47,12 @@ bool SameCharsetName(std::string_view a, std::string_view b) {
     });
 }
 
-// Eight bytes at a time: text is mostly ASCII, and a loop over single bytes costs far more
-// where every comparison is traced, as in the fuzz targets.
 size_t AsciiPrefixLength(std::string_view bytes) {
-    constexpr uint64_t HighBits = 0x8080808080808080;
-    size_t length = 0;
-    for (uint64_t word = 0; length + sizeof word <= bytes.size(); length += sizeof word) {
-        std::memcpy(&word, bytes.data() + length, sizeof word);
-        if ((word & HighBits) != 0) break;
-    }
-    while (length < bytes.size() && static_cast<unsigned char>(bytes[length]) < 0x80) ++length;
-    return length;
+    return AsciiPrefixLengthOf(bytes, 0x8080808080808080);
+}
+
+size_t AsciiPrefixLength(std::u16string_view text) {
+    return AsciiPrefixLengthOf(text, 0xFF80FF80FF80FF80);
 }
 
 void AppendWidened(std::string_view ascii, std::u16string& text) {
@@ -45,8 +61,11 @@ void AppendWidened(std::string_view ascii, std::u16string& text) {
     std::ranges::copy(ascii, text.begin() + static_cast<std::ptrdiff_t>(start));
 }
 
-std::span<const std::string_view> AsciiCompatibleCharsets() {
-    return Names;
+void AppendNarrowed(std::u16string_view ascii, std::string& bytes) {
+    const size_t start = bytes.size();
+    bytes.resize(start + ascii.size());
+    std::ranges::transform(ascii, bytes.begin() + static_cast<std::ptrdiff_t>(start),
+                           [](char16_t c) { return static_cast<char>(c); });
 }
 
 bool IsAsciiCompatible(std::string_view charset) {

@@ -20,10 +20,12 @@ bool IsAsciiCompatible(std::string_view charset);
 // Whether two character set names are the same but for the letter case.
 bool SameCharsetName(std::string_view a, std::string_view b);
 
-// How many bytes at the start of `bytes` are below 0x80.
+// How many bytes or units at the start are below 0x80.
 size_t AsciiPrefixLength(std::string_view bytes);
+size_t AsciiPrefixLength(std::u16string_view text);
 
-// Appends ASCII bytes to `text` as the same characters.
+// Appends ASCII bytes as the same characters, or ASCII characters as the same bytes.
 void AppendWidened(std::string_view ascii, std::u16string& text);
+void AppendNarrowed(std::u16string_view ascii, std::string& bytes);
 
 }  // namespace Platform::detail

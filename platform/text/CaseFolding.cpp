@@ -22,23 +22,6 @@ constexpr FoldRange FoldRanges[] = {
 
 static_assert(std::ranges::is_sorted(FoldRanges, {}, &FoldRange::first));
 
-// Reads the code points of a text one by one; a lone surrogate counts as one.
-class CodePoints {
-  public:
-    explicit CodePoints(std::u16string_view text) : text_(text) {}
-
-    bool Done() const { return text_.empty(); }
-
-    char32_t Next() {
-        const char32_t c = CodePointAt(text_, 0);
-        text_.remove_prefix(CodePointLengthAt(text_, 0));
-        return c;
-    }
-
-  private:
-    std::u16string_view text_;
-};
-
 }  // namespace
 
 char32_t SimpleCaseFold(char32_t c) {
@@ -50,21 +33,34 @@ char32_t SimpleCaseFold(char32_t c) {
     return static_cast<char32_t>(static_cast<int32_t>(c) + range.distance);
 }
 
+// Simple folding keeps every code point within its plane, so a text keeps its length and two
+// texts can only match where their code points take the same units.
 std::u16string FoldCase(std::u16string_view text) {
-    std::u16string folded;
-    folded.reserve(text.size());
-    for (CodePoints points(text); !points.Done();) {
-        AppendUtf16(folded, SimpleCaseFold(points.Next()));
+    std::u16string folded(text);
+    for (size_t i = 0; i < folded.size();) {
+        const size_t length = CodePointLengthAt(folded, i);
+        const char32_t c = SimpleCaseFold(length == 1 ? folded[i] : CodePointAt(folded, i));
+        if (length == 1) {
+            folded[i] = static_cast<char16_t>(c);
+        } else {
+            folded[i] = static_cast<char16_t>(0xD800 + ((c - 0x10000) >> 10));
+            folded[i + 1] = static_cast<char16_t>(0xDC00 + (c & 0x3FF));
+        }
+        i += length;
     }
     return folded;
 }
 
 bool EqualIgnoringCase(std::u16string_view a, std::u16string_view b) {
-    // Simple folding keeps every code point within its plane, so only equal lengths can match.
     if (a.size() != b.size()) return false;
-    CodePoints left(a), right(b);
-    while (!left.Done()) {
-        if (SimpleCaseFold(left.Next()) != SimpleCaseFold(right.Next())) return false;
+    for (size_t i = 0; i < a.size();) {
+        const size_t length = CodePointLengthAt(a, i);
+        if (CodePointLengthAt(b, i) != length) return false;
+        if (length == 1 ? SimpleCaseFold(a[i]) != SimpleCaseFold(b[i])
+                        : SimpleCaseFold(CodePointAt(a, i)) != SimpleCaseFold(CodePointAt(b, i))) {
+            return false;
+        }
+        i += length;
     }
     return true;
 }

@@ -94,7 +94,8 @@ namespace {
 
 // Opening a converter costs more than most conversions, and a line with a flaw is decoded
 // sequence by sequence, each through a codec of its own; the last codec closed is kept for the
-// next one. Both converters are back in their initial state when a codec is done.
+// next one. Both converters are back in their initial state when a codec is done: the encoder
+// ends every conversion in it.
 thread_local std::unique_ptr<CharsetCodec::State> spareState;
 
 }  // namespace
@@ -105,7 +106,6 @@ CharsetCodec::CharsetCodec(const std::string& charset)
 
 CharsetCodec::~CharsetCodec() {
     state_->decoder.Reset();
-    state_->encoder.Reset();
     spareState = std::move(state_);
 }
 

@@ -153,12 +153,19 @@ std::u16string DecodeByLine(std::string_view bytes, const std::string& charset) 
     std::vector<std::pair<size_t, bool>> lines;
     for (std::string_view rest = bytes; !rest.empty();) {
         const std::string_view line = FirstLine(rest);
+        rest.remove_prefix(line.size());
+        // ASCII passes both ways without the converter, so an ASCII line is always exact.
+        if (AsciiPrefixLength(line) == line.size()) {
+            AppendWidened(line, decoded);
+            encoded += line;
+            lines.emplace_back(decoded.size(), true);
+            continue;
+        }
         const size_t textStart = decoded.size();
         const size_t bytesStart = encoded.size();
         AppendDecoded(line, charset, decoded);
         AppendEncoded(std::u16string_view(decoded).substr(textStart), charset, encoded);
         lines.emplace_back(decoded.size(), std::string_view(encoded).substr(bytesStart) == line);
-        rest.remove_prefix(line.size());
     }
     if (encoded == bytes) return decoded;
     std::u16string text;

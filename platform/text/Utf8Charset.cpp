@@ -49,7 +49,13 @@ void EncodeUtf8Replacing(std::u16string_view text, std::string& bytes) {
     char* out = bytes.data() + start;
     for (size_t i = 0; i < text.size();) {
         const char16_t unit = text[i];
-        if (unit < 0x80 || IsEscapedByte(unit)) {
+        if (unit < 0x80) {
+            const size_t ascii = AsciiPrefixLength(text.substr(i));
+            out = std::ranges::transform(text.substr(i, ascii), out, [](char16_t c) {
+                      return static_cast<char>(c);
+                  }).out;
+            i += ascii;
+        } else if (IsEscapedByte(unit)) {
             *out++ = static_cast<char>(unit & 0xFF);
             ++i;
         } else if (CodePointLengthAt(text, i) == 2) {

@@ -3,6 +3,7 @@
 #include <unicode/uchar.h>
 #include <unicode/utf16.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -43,18 +44,21 @@ inline std::u32string Folded(std::u16string_view s) {
 
 inline std::vector<Section> Read(std::u16string_view text) {
     std::vector<Section> sections;
+    // Each section's name folded once: folding them all again for every header took more time
+    // than the settings code under test.
+    std::vector<std::u32string> foldedNames;
     Section* current = nullptr;
-    std::u16string line;
-    auto takeLine = [&] {
+    auto takeLine = [&](std::u16string_view line) {
         std::u16string_view l = Trim(line, true, true);
         if (l.empty() || l[0] == u';') return;
         if (l.size() >= 2 && l.front() == u'[' && l.back() == u']') {
             std::u16string name(Trim(l.substr(1, l.size() - 2), true, true));
-            current = &sections.emplace_back(Section{name, {}});
-            for (size_t i = 0; i + 1 < sections.size(); ++i) {
-                if (Folded(sections[i].name) == Folded(name)) current = nullptr;
+            std::u32string folded = Folded(name);
+            current = nullptr;
+            if (std::find(foldedNames.begin(), foldedNames.end(), folded) == foldedNames.end()) {
+                current = &sections.emplace_back(Section{name, {}});
+                foldedNames.push_back(std::move(folded));
             }
-            if (!current) sections.pop_back();
         } else if (current) {
             size_t eq = l.find(u'=');
             if (eq == l.npos)
@@ -64,16 +68,14 @@ inline std::vector<Section> Read(std::u16string_view text) {
                                             std::u16string(Trim(l.substr(eq + 1), true, false))});
         }
     };
+    size_t start = 0;
     for (size_t i = 0; i < text.size(); ++i) {
-        if (text[i] != u'\r' && text[i] != u'\n') {
-            line.push_back(text[i]);
-            continue;
-        }
+        if (text[i] != u'\r' && text[i] != u'\n') continue;
+        takeLine(text.substr(start, i - start));
         if (text[i] == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n') ++i;
-        takeLine();
-        line.clear();
+        start = i + 1;
     }
-    takeLine();
+    takeLine(text.substr(start));
     return sections;
 }
 
