@@ -1,7 +1,6 @@
 #include "platform/files/IniText.h"
 
 #include <algorithm>
-#include <functional>
 #include <unordered_set>
 #include <utility>
 
@@ -37,9 +36,7 @@ bool SameName(std::u16string_view a, std::u16string_view b) {
 
 // Names that differ only in letter case hash alike.
 struct NameHash {
-    size_t operator()(std::u16string_view name) const {
-        return std::hash<std::u16string>{}(FoldCase(name));
-    }
+    size_t operator()(std::u16string_view name) const { return HashIgnoringCase(name); }
 };
 
 struct NameEqual {

@@ -1,9 +1,12 @@
 #include "platform/text/AnsiCodePage.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <optional>
 
 #include "platform/text/AsciiCharsets.h"
 #include "platform/text/CharsetCodec.h"
+#include "platform/text/KeptConversions.h"
 #include "platform/text/Utf.h"
 #include "platform/text/Utf8Charset.h"
 
@@ -32,18 +35,52 @@ size_t PieceForConverter(std::string_view bytes) {
     return ascii == bytes.end() ? bytes.size() : static_cast<size_t>(ascii - bytes.begin()) + 1;
 }
 
+// What the converter makes of a piece; short pieces come again and again, so what it made of
+// them is kept. The converter is opened at the first piece that was not kept.
+void DecodePiece(std::string_view piece, const std::string& charset,
+                 std::optional<detail::CharsetCodec>& codec, std::u16string& text) {
+    using Kept = detail::KeptConversions<struct DecodedPieces, char16_t, 8>;
+    const std::optional<uint64_t> key = Kept::KeyOf(piece);
+    Kept& kept = Kept::For(charset);
+    if (const auto found = key ? kept.Find(*key) : std::nullopt) {
+        text += found->output;
+        return;
+    }
+    if (!codec) codec.emplace(charset);
+    const size_t start = text.size();
+    DecodeEscaping(*codec, piece, text);
+    if (key) kept.Keep(*key, std::u16string_view(text).substr(start), 0);
+}
+
+// The same for encoding a run of text between characters written directly.
+void EncodeRun(std::u16string_view run, const std::string& charset,
+               std::optional<detail::CharsetCodec>& codec, std::string& bytes) {
+    using Kept = detail::KeptConversions<struct EncodedRuns, char, 8>;
+    const std::optional<uint64_t> key = Kept::KeyOf(run);
+    Kept& kept = Kept::For(charset);
+    if (const auto found = key ? kept.Find(*key) : std::nullopt) {
+        bytes += found->output;
+        return;
+    }
+    if (!codec) codec.emplace(charset);
+    const size_t start = bytes.size();
+    codec->EncodeReplacing(run, bytes);
+    if (key) kept.Keep(*key, std::string_view(bytes).substr(start), 0);
+}
+
 }  // namespace
 
 // In a character set that keeps ASCII as it is, runs of ASCII bytes at a character boundary are
-// widened directly: most settings and paths are all ASCII, and the converter is far slower.
+// widened directly: most settings and paths are all ASCII, and the converter is far slower. The
+// converter is in its initial state after each piece, which ends in ASCII or the text.
 void AppendDecoded(std::string_view bytes, const std::string& charset, std::u16string& text) {
     if (detail::IsUtf8Charset(charset)) {
         detail::DecodeUtf8Escaping(bytes, text);
         return;
     }
-    detail::CharsetCodec codec(charset);
+    std::optional<detail::CharsetCodec> codec;
     if (!detail::IsAsciiCompatible(charset)) {
-        DecodeEscaping(codec, bytes, text);
+        DecodeEscaping(codec.emplace(charset), bytes, text);
         return;
     }
     while (!bytes.empty()) {
@@ -52,19 +89,19 @@ void AppendDecoded(std::string_view bytes, const std::string& charset, std::u16s
         bytes.remove_prefix(ascii);
         if (bytes.empty()) break;
         const size_t piece = PieceForConverter(bytes);
-        DecodeEscaping(codec, bytes.substr(0, piece), text);
+        DecodePiece(bytes.substr(0, piece), charset, codec, text);
         bytes.remove_prefix(piece);
     }
 }
 
 // Escapes become their bytes, and so does ASCII where the character set keeps it as it is; the
-// converter gets the runs between them.
+// converter gets the runs between them, and ends each in its initial state.
 void AppendEncoded(std::u16string_view text, const std::string& charset, std::string& bytes) {
     if (detail::IsUtf8Charset(charset)) {
         detail::EncodeUtf8Replacing(text, bytes);
         return;
     }
-    detail::CharsetCodec codec(charset);
+    std::optional<detail::CharsetCodec> codec;
     const bool asciiAsIs = detail::IsAsciiCompatible(charset);
     size_t runStart = 0;
     for (size_t i = 0; i < text.size();) {
@@ -75,7 +112,7 @@ void AppendEncoded(std::u16string_view text, const std::string& charset, std::st
             ++i;
             continue;
         }
-        if (i > runStart) codec.EncodeReplacing(text.substr(runStart, i - runStart), bytes);
+        if (i > runStart) EncodeRun(text.substr(runStart, i - runStart), charset, codec, bytes);
         const size_t direct = ascii ? detail::AsciiPrefixLength(text.substr(i)) : 1;
         if (ascii) {
             detail::AppendNarrowed(text.substr(i, direct), bytes);
@@ -85,7 +122,7 @@ void AppendEncoded(std::u16string_view text, const std::string& charset, std::st
         i += direct;
         runStart = i;
     }
-    if (runStart < text.size()) codec.EncodeReplacing(text.substr(runStart), bytes);
+    if (runStart < text.size()) EncodeRun(text.substr(runStart), charset, codec, bytes);
 }
 
 std::u16string DecodeCharset(std::string_view bytes, const std::string& charset) {

@@ -55,13 +55,22 @@ size_t AsciiPrefixLength(std::u16string_view text) {
     return AsciiPrefixLengthOf(text, 0xFF80FF80FF80FF80);
 }
 
+// A few characters one by one: making room costs more than that.
 void AppendWidened(std::string_view ascii, std::u16string& text) {
+    if (ascii.size() < 8) {
+        for (char c : ascii) text.push_back(static_cast<char16_t>(c));
+        return;
+    }
     const size_t start = text.size();
     text.resize(start + ascii.size());
     std::ranges::copy(ascii, text.begin() + static_cast<std::ptrdiff_t>(start));
 }
 
 void AppendNarrowed(std::u16string_view ascii, std::string& bytes) {
+    if (ascii.size() < 8) {
+        for (char16_t c : ascii) bytes.push_back(static_cast<char>(c));
+        return;
+    }
     const size_t start = bytes.size();
     bytes.resize(start + ascii.size());
     std::ranges::transform(ascii, bytes.begin() + static_cast<std::ptrdiff_t>(start),

@@ -33,30 +33,36 @@ char32_t SimpleCaseFold(char32_t c) {
     return static_cast<char32_t>(static_cast<int32_t>(c) + range.distance);
 }
 
-// Simple folding keeps every code point within its plane, so a text keeps its length and two
-// texts can only match where their code points take the same units.
-std::u16string FoldCase(std::u16string_view text) {
-    std::u16string folded(text);
-    for (size_t i = 0; i < folded.size();) {
-        const size_t length = CodePointLengthAt(folded, i);
-        const char32_t c = SimpleCaseFold(length == 1 ? folded[i] : CodePointAt(folded, i));
-        if (length == 1) {
-            folded[i] = static_cast<char16_t>(c);
-        } else {
-            folded[i] = static_cast<char16_t>(0xD800 + ((c - 0x10000) >> 10));
-            folded[i + 1] = static_cast<char16_t>(0xDC00 + (c & 0x3FF));
-        }
-        i += length;
-    }
-    return folded;
+namespace {
+
+// Most names are ASCII, folded here without a call.
+char32_t Fold(char16_t unit) {
+    if (unit < 0x80) return unit >= u'A' && unit <= u'Z' ? char32_t{unit} + 32 : unit;
+    return SimpleCaseFold(unit);
 }
 
+}  // namespace
+
+// FNV-1a over the folded code points, without a folded copy of the text.
+size_t HashIgnoringCase(std::u16string_view text) {
+    uint64_t hash = 0xCBF29CE484222325;
+    for (size_t i = 0; i < text.size();) {
+        const size_t length = CodePointLengthAt(text, i);
+        const char32_t c = length == 1 ? Fold(text[i]) : SimpleCaseFold(CodePointAt(text, i));
+        hash = (hash ^ c) * 0x100000001B3;
+        i += length;
+    }
+    return static_cast<size_t>(hash);
+}
+
+// Simple folding keeps every code point within its plane, so two texts can only match where
+// their code points take the same units.
 bool EqualIgnoringCase(std::u16string_view a, std::u16string_view b) {
     if (a.size() != b.size()) return false;
     for (size_t i = 0; i < a.size();) {
         const size_t length = CodePointLengthAt(a, i);
         if (CodePointLengthAt(b, i) != length) return false;
-        if (length == 1 ? SimpleCaseFold(a[i]) != SimpleCaseFold(b[i])
+        if (length == 1 ? Fold(a[i]) != Fold(b[i])
                         : SimpleCaseFold(CodePointAt(a, i)) != SimpleCaseFold(CodePointAt(b, i))) {
             return false;
         }

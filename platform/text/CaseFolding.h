@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -9,8 +10,8 @@ namespace Platform {
 // ignored ("Ω" and "ω" give "ω", "Ａ" and "ａ" give "ａ"); `c` itself when it has no other case.
 char32_t SimpleCaseFold(char32_t c);
 
-// `text` with every code point folded; lone surrogates stay as they are.
-std::u16string FoldCase(std::u16string_view text);
+// A hash of `text` that is the same for texts equal without regard to letter case.
+size_t HashIgnoringCase(std::u16string_view text);
 
 // Whether the two texts are equal without regard to letter case.
 bool EqualIgnoringCase(std::u16string_view a, std::u16string_view b);

@@ -1,15 +1,14 @@
 #include "platform/text/ExactDecoding.h"
 
 #include <algorithm>
-#include <array>
 #include <cstdint>
-#include <memory>
 #include <utility>
 #include <vector>
 
 #include "platform/text/AnsiCodePage.h"
 #include "platform/text/AsciiCharsets.h"
 #include "platform/text/CharsetCodec.h"
+#include "platform/text/KeptConversions.h"
 #include "platform/text/Utf.h"
 #include "platform/text/Utf8Charset.h"
 
@@ -54,45 +53,18 @@ Sequence FindExactSequence(std::string_view bytes, const std::string& charset) {
     return {};
 }
 
-// Finding a sequence takes up to four conversions each way, and the same sequences come again
-// and again in a text and in the text written back, so the sequences found for the character
-// set last asked about are kept, in a table of fixed size that allocates nothing once made.
-class KeptSequences {
-  public:
-    Sequence Find(std::string_view bytes, const std::string& charset) {
-        if (charset != charset_) {
-            slots_.fill({});
-            charset_ = charset;
-        }
-        bytes = bytes.substr(0, MaxSequenceLength);
-        // The length above the bytes keeps "\0" apart from "\0\0", and no key is 0.
-        uint64_t key = bytes.size();
-        for (char byte : bytes) key = key << 8 | static_cast<unsigned char>(byte);
-        Slot& slot = slots_[(key * 0x9E3779B97F4A7C15u) >> (64 - SlotBits)];
-        if (slot.key == key) return {slot.length, std::u16string(slot.text, slot.textLength)};
-        Sequence found = FindExactSequence(bytes, charset);
-        if (found.text.size() <= std::size(slot.text)) {
-            slot = {key, found.length, found.text.size(), {}};
-            std::ranges::copy(found.text, slot.text);
-        }
-        return found;
-    }
-
-  private:
-    static constexpr int SlotBits = 10;
-    struct Slot {
-        uint64_t key = 0;
-        size_t length = 0;
-        size_t textLength = 0;
-        char16_t text[4] = {};
-    };
-    std::string charset_;
-    std::array<Slot, size_t{1} << SlotBits> slots_{};
-};
-
+// Finding a sequence takes up to four conversions each way, so what was found is kept.
 Sequence ExactSequence(std::string_view bytes, const std::string& charset) {
-    thread_local auto kept = std::make_unique<KeptSequences>();
-    return kept->Find(bytes, charset);
+    using Kept = KeptConversions<struct ExactSequences, char16_t, 4>;
+    bytes = bytes.substr(0, MaxSequenceLength);
+    const uint64_t key = *Kept::KeyOf(bytes);
+    Kept& kept = Kept::For(charset);
+    if (const auto found = kept.Find(key)) {
+        return {found->extra, std::u16string(found->output)};
+    }
+    Sequence found = FindExactSequence(bytes, charset);
+    kept.Keep(key, found.text, found.length);
+    return found;
 }
 
 // Character by character: each sequence becomes the text that encodes back to it, and a byte that
@@ -143,31 +115,35 @@ std::u16string DecodeWholeOrByLine(std::string_view bytes, const std::string& ch
 
 // The same as DecodeWholeOrByLine, with each line converted once. In a character set that keeps
 // ASCII as it is, a line feed ends any character and the converters are in their initial state
-// after it, so the whole text decodes and encodes as its lines one after another do.
+// after it, so the whole text decodes and encodes as its lines one after another do: the whole
+// text encodes back where the lines' encodings, one after another, make the bytes.
 std::u16string DecodeByLine(std::string_view bytes, const std::string& charset) {
     std::u16string decoded;
     decoded.reserve(bytes.size());
-    std::string encoded;
-    encoded.reserve(bytes.size());
+    std::string encodedLine;
+    size_t encodedLength = 0;
+    bool wholeEncodesBack = true;
     // Where each line's text ends in `decoded`, and whether it encodes back to the line.
     std::vector<std::pair<size_t, bool>> lines;
     for (std::string_view rest = bytes; !rest.empty();) {
         const std::string_view line = FirstLine(rest);
         rest.remove_prefix(line.size());
         // ASCII passes both ways without the converter, so an ASCII line is always exact.
-        if (AsciiPrefixLength(line) == line.size()) {
-            AppendWidened(line, decoded);
-            encoded += line;
-            lines.emplace_back(decoded.size(), true);
-            continue;
-        }
+        const bool ascii = AsciiPrefixLength(line) == line.size();
         const size_t textStart = decoded.size();
-        const size_t bytesStart = encoded.size();
-        AppendDecoded(line, charset, decoded);
-        AppendEncoded(std::u16string_view(decoded).substr(textStart), charset, encoded);
-        lines.emplace_back(decoded.size(), std::string_view(encoded).substr(bytesStart) == line);
+        if (ascii) {
+            AppendWidened(line, decoded);
+        } else {
+            AppendDecoded(line, charset, decoded);
+            encodedLine.clear();
+            AppendEncoded(std::u16string_view(decoded).substr(textStart), charset, encodedLine);
+        }
+        const std::string_view encoded = ascii ? line : std::string_view(encodedLine);
+        wholeEncodesBack = wholeEncodesBack && bytes.substr(encodedLength).starts_with(encoded);
+        encodedLength += encoded.size();
+        lines.emplace_back(decoded.size(), encoded == line);
     }
-    if (encoded == bytes) return decoded;
+    if (wholeEncodesBack && encodedLength == bytes.size()) return decoded;
     std::u16string text;
     text.reserve(decoded.size());
     size_t textStart = 0;

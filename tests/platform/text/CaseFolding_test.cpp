@@ -42,7 +42,7 @@ TEST(CaseFolding, NamesOfEveryScriptMatchInAnyLetterCase) {
         SCOPED_TRACE(row.name);
         EXPECT_EQ(EqualIgnoringCase(row.a, row.b), row.equal);
         EXPECT_EQ(EqualIgnoringCase(row.b, row.a), row.equal);
-        EXPECT_EQ(FoldCase(row.a) == FoldCase(row.b), row.equal);
+        EXPECT_EQ(HashIgnoringCase(row.a) == HashIgnoringCase(row.b), row.equal);
     }
 }
 
