@@ -70,11 +70,13 @@ auto FindEntry(Entries& entries, std::u16string_view key) {
 }  // namespace
 
 IniText::IniText(std::string_view bytes, std::string ansiCharset)
-    : ansiCharset_(std::move(ansiCharset)) {
-    DecodedText contents = DecodeText(bytes, ansiCharset_);
+    : IniText(DecodeText(bytes, ansiCharset), ansiCharset) {}
+
+IniText::IniText(DecodedText contents, std::string ansiCharset)
+    : ansiCharset_(std::move(ansiCharset)),
+      encoding_(contents.encoding),
+      oddTrailingByte_(std::move(contents.oddTrailingByte)) {
     Parse(contents.text);
-    encoding_ = contents.encoding;
-    oddTrailingByte_ = std::move(contents.oddTrailingByte);
 }
 
 bool IniText::ReadBool(std::u16string_view section, std::u16string_view key,

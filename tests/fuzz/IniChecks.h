@@ -37,17 +37,23 @@ struct Input {
     std::string bytes;
 };
 
+// The input's bytes and a rewrite of them, each also as DecodeText gives it.
+struct Rewrite {
+    const Input& input;
+    const Platform::DecodedText& decoded;
+    const std::string& rewritten;
+    const Platform::DecodedText& rewrittenDecoded;
+};
+
 // Whatever the bytes, decoding and encoding them again gives the same bytes; the rewrite keeps
 // the sections and entries a plain reader finds, and is a rewrite of itself.
-inline void CheckRewrite(const Input& input, const std::string& rewritten,
-                         const std::string& rewrittenAgain) {
-    const Platform::DecodedText decoded = Platform::DecodeText(input.bytes, input.charset);
-    Check(Platform::EncodeText(decoded, input.charset) == input.bytes,
+inline void CheckRewrite(const Rewrite& rewrite, const std::string& rewrittenAgain) {
+    Check(Platform::EncodeText(rewrite.decoded, rewrite.input.charset) == rewrite.input.bytes,
           "decoding and encoding again changed the bytes");
-    Check(ReferenceIni::Read(Platform::DecodeText(rewritten, input.charset).text) ==
-              ReferenceIni::Read(decoded.text),
+    Check(ReferenceIni::Read(rewrite.rewrittenDecoded.text) ==
+              ReferenceIni::Read(rewrite.decoded.text),
           "the rewrite lost or changed sections or entries");
-    Check(rewrittenAgain == rewritten, "a second rewrite changed the text");
+    Check(rewrittenAgain == rewrite.rewritten, "a second rewrite changed the text");
 }
 
 // `longer` is `shorter` with one run of bytes put in somewhere.

@@ -33,7 +33,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Check(rewritten == Platform::IniText(input.bytes, input.charset).Bytes(),
           "the file got other bytes than the text in memory gives");
     Platform::IniFile(path16, input.charset).UpdateFile();
-    CheckRewrite(input, rewritten, Slurp(path));
+    const Platform::DecodedText decoded = Platform::DecodeText(input.bytes, input.charset);
+    const Platform::DecodedText rewrittenDecoded = Platform::DecodeText(rewritten, input.charset);
+    CheckRewrite({input, decoded, rewritten, rewrittenDecoded}, Slurp(path));
 
     Platform::IniFile ini(path16, input.charset);
     auto save = [&](auto change) {

@@ -4,14 +4,19 @@
 #include "tests/fuzz/IniChecks.h"
 
 using namespace IniChecks;
+using Platform::DecodedText;
+using Platform::DecodeText;
 using Platform::IniText;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const Input input(data, size);
-    const IniText first(input.bytes, input.charset);
+    // Each text decoded once, for the settings and for the checks.
+    const DecodedText decoded = DecodeText(input.bytes, input.charset);
+    const IniText first(decoded, input.charset);
     const std::string rewritten = first.Bytes();
-    const IniText second(rewritten, input.charset);
-    CheckRewrite(input, rewritten, second.Bytes());
+    const DecodedText rewrittenDecoded = DecodeText(rewritten, input.charset);
+    const IniText second(rewrittenDecoded, input.charset);
+    CheckRewrite({input, decoded, rewritten, rewrittenDecoded}, second.Bytes());
     for (bool fallback : {false, true}) {
         Check(first.ReadBool(Section, Key, fallback) == second.ReadBool(Section, Key, fallback),
               "the rewritten text reads differently");
