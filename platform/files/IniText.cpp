@@ -72,10 +72,10 @@ auto FindEntry(Entries& entries, std::u16string_view key) {
 IniText::IniText(std::string_view bytes, std::string ansiCharset)
     : IniText(DecodeText(bytes, ansiCharset), ansiCharset) {}
 
-IniText::IniText(DecodedText contents, std::string ansiCharset)
+IniText::IniText(const DecodedText& contents, std::string ansiCharset)
     : ansiCharset_(std::move(ansiCharset)),
       encoding_(contents.encoding),
-      oddTrailingByte_(std::move(contents.oddTrailingByte)) {
+      oddTrailingByte_(contents.oddTrailingByte) {
     Parse(contents.text);
 }
 

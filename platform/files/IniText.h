@@ -18,7 +18,7 @@ class IniText {
     // `ansiCharset` is the encoding of bytes without a byte-order mark.
     IniText(std::string_view bytes, std::string ansiCharset);
     // The same from the bytes as DecodeText gave them, for a caller that has decoded them.
-    IniText(DecodedText contents, std::string ansiCharset);
+    IniText(const DecodedText& contents, std::string ansiCharset);
 
     // Non-zero integer text is true; a missing key or text that is no integer gives `defaultValue`.
     bool ReadBool(std::u16string_view section, std::u16string_view key, bool defaultValue) const;
