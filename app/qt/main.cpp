@@ -27,14 +27,22 @@ std::future<std::unique_ptr<Modules::Running>> StartModulesAhead() {
 int Run(char* program) {
     // Before any other thread starts: it may change the environment, which they read.
     Gui::ChoosePlatform();
-    auto fontConfiguration = Gui::LoadFontConfigurationAhead();
-    auto startingModules = StartModulesAhead();
+    std::future<void> fontConfiguration;
+    std::future<std::unique_ptr<Modules::Running>> startingModules;
+    auto startThreads = [&] {
+        fontConfiguration = Gui::LoadFontConfigurationAhead();
+        startingModules = StartModulesAhead();
+    };
+    // The threads read the environment too, so they wait when making the application changes it.
+    const bool threadsWait = Gui::ApplicationChangesEnvironment();
+    if (!threadsWait) startThreads();
     // Declared before the application, so that the modules stop after it, as they started before.
     std::unique_ptr<Modules::Running> modules;
     // The command line is the program's own: Qt would take options such as "-platform" from it.
     int qtArgc = 1;
     char* qtArgv[] = {program, nullptr};
     const auto application = Gui::StartApplication(qtArgc, qtArgv);
+    if (threadsWait) startThreads();
     QApplication::setApplicationName("Mojitally");
     // Errors that stop start-up are reported while the application can still show them.
     try {

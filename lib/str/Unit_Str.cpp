@@ -67,6 +67,9 @@ struct PairPiece {
     uint8_t size = 0;
 };
 
+// The lower pair writes at most three: a tens digit, 十 and a ones digit.
+constexpr size_t LowerPairLongest = 3;
+
 constexpr std::array<std::array<PairPiece, 100>, 2> PairPieces = [] {
     std::array<std::array<PairPiece, 100>, 2> pieces{};
     for (size_t upper = 0; upper < 2; ++upper) {
@@ -74,7 +77,7 @@ constexpr std::array<std::array<PairPiece, 100>, 2> PairPieces = [] {
             auto [high, highUnit] = DigitPiece(2 * upper + 1, digits / 10);
             auto [low, lowUnit] = DigitPiece(2 * upper, digits % 10);
             size_t size = high.size() + highUnit.size() + low.size() + lowUnit.size();
-            if (size > 4) throw "a pair of digits writes more than four characters";
+            if (size > (upper ? 4 : LowerPairLongest)) throw "a pair of digits writes too much";
             PairPiece& piece = pieces[upper][digits];
             piece.size = static_cast<uint8_t>(size);
             char16_t* at = piece.units;
@@ -97,6 +100,57 @@ constexpr std::array<PairPiece, 3> GroupPieces = [] {
     return pieces;
 }();
 
+constexpr char16_t FullWidthMinus = u'\uFF0D';
+
+// Writes all four units of a piece, whatever its size, and returns the end of those it has: the
+// buffer needs room for three units behind the numeral.
+char16_t* Put(char16_t* at, const PairPiece& piece) {
+    std::memcpy(at, piece.units, sizeof piece.units);
+    return at + piece.size;
+}
+
+// A group of four digits with its unit, which is empty for the lowest group.
+char16_t* PutGroup(char16_t* at, uint32_t digits, size_t group) {
+    at = Put(at, PairPieces[1][digits / 100]);
+    at = Put(at, PairPieces[0][digits % 100]);
+    return group == 0 ? at : Put(at, GroupPieces[digits != 0 ? group : 0]);
+}
+
+// The short-string buffer of std::u16string in libstdc++: a numeral this long needs no allocation.
+constexpr size_t ShortStringCapacity = 7;
+
+// Years, months and days, the numerals most callers write: one group, at most four units from the
+// upper pair and three from the lower, which fit the string's own buffer and are written there.
+// A copy from a buffer just written would wait for those writes to land in memory first, as a
+// read that spans several of them cannot take its data from them directly.
+std::u16string OneGroupNumeral(uint32_t digits) {
+    const PairPiece& upper = PairPieces[1][digits / 100];
+    const PairPiece& lower = PairPieces[0][digits % 100];
+    std::u16string out(ShortStringCapacity, u'\0');
+    std::memcpy(out.data(), upper.units, sizeof upper.units);
+    std::memcpy(out.data() + upper.size, lower.units, LowerPairLongest * sizeof(char16_t));
+    out.resize(upper.size + lower.size);
+    return out;
+}
+
+// Any other numeral, written straight into a string long enough for the longest, then cut to its
+// length: one allocation, and nothing to copy. The few that would fit the string's own buffer
+// (一万, －五) allocate too: picking the buffer by the length, known only once all is written, cost
+// more on a mix of values than those allocations do.
+std::u16string LongNumeral(int32_t value) {
+    static constexpr PairPiece Minus = {{FullWidthMinus}, 1};
+    constexpr size_t Longest = 20;  // －二十一億四千七百四十八万三千六百四十八
+    const uint32_t magnitude = MagnitudeOf(value);
+    std::u16string out(Longest + 3, u'\0');
+    char16_t* end = out.data();
+    if (value < 0) end = Put(end, Minus);
+    end = PutGroup(end, magnitude / 100000000, 2);
+    end = PutGroup(end, magnitude / 10000 % 10000, 1);
+    end = PutGroup(end, magnitude % 10000, 0);
+    out.resize(static_cast<size_t>(end - out.data()));
+    return out;
+}
+
 // A kanji-digit numeral built on the stack from its end, as the digits are read off, so that
 // making one costs at most the one allocation of its result.
 class DigitNumeral {
@@ -112,37 +166,6 @@ class DigitNumeral {
     char16_t units_[Capacity];
     size_t start_ = Capacity;
 };
-
-// A positional numeral written piece by piece into a buffer, and made into a text with one copy.
-class Numeral {
-  public:
-    // Every piece writes all four units it may have and keeps those it has, so the buffer has
-    // room for four more than the longest numeral (the last pieces may be empty).
-    void Put(const PairPiece& piece) {
-        std::memcpy(units_ + size_, piece.units, sizeof piece.units);
-        size_ += piece.size;
-    }
-    // A group of four digits with its unit, which is empty for the lowest group.
-    void PutGroup(uint32_t digits, size_t group) {
-        Put(PairPieces[1][digits / 100]);
-        Put(PairPieces[0][digits % 100]);
-        if (group != 0) Put(GroupPieces[digits != 0 ? group : 0]);
-    }
-    // Copies of a fixed length, which compile to a few moves: a short numeral fills the string's
-    // own buffer, a long one the allocation it needs anyway.
-    std::u16string Text() const {
-        std::u16string out(units_, size_ <= ShortStringCapacity ? ShortStringCapacity : Longest);
-        out.resize(size_);
-        return out;
-    }
-
-  private:
-    static constexpr size_t Longest = 20, ShortStringCapacity = 7;
-    char16_t units_[Longest + 4] = {};
-    size_t size_ = 0;
-};
-
-constexpr char16_t FullWidthMinus = u'\uFF0D';
 
 constexpr size_t ModeCount = 6;
 
@@ -251,19 +274,8 @@ std::u16string IntToKanjiDigitStr(int32_t Value) {
 }
 
 std::u16string IntToKanjiNumStr(int32_t Value) {
-    constexpr PairPiece Minus = {{FullWidthMinus}, 1};
-    const uint32_t magnitude = MagnitudeOf(Value);
-    Numeral numeral;
-    if (Value < 0) numeral.Put(Minus);
-    // Years, months and days, which most callers write, have one group.
-    if (magnitude < 10000) {
-        numeral.PutGroup(magnitude, 0);
-    } else {
-        numeral.PutGroup(magnitude / 100000000, 2);
-        numeral.PutGroup(magnitude / 10000 % 10000, 1);
-        numeral.PutGroup(magnitude % 10000, 0);
-    }
-    return numeral.Text();
+    return static_cast<uint32_t>(Value) < 10000 ? OneGroupNumeral(static_cast<uint32_t>(Value))
+                                                : LongNumeral(Value);
 }
 
 }  // namespace Unit_Str

@@ -99,6 +99,17 @@ TEST_F(ProgramPointer, HoverMarkAndCheckBoxAnswerThePointer) {
     EXPECT_EQ(program.state(), QProcess::Running);
 }
 
+// Started from a launcher's menu, the program finds its settings where it always does, though
+// Qt takes the notice out of the environment while the program starts.
+TEST_F(ProgramPointer, StartedWithALaunchersNoticeItsClickWritesItsSettings) {
+    extraEnvironment.insert("DESKTOP_STARTUP_ID", "launcher-1234_TIME5678");
+    ASSERT_NO_FATAL_FAILURE(Open());
+    Pointer({"at", "100", "400", "click", "1"});
+    EXPECT_TRUE(Eventually([&] {
+        return Settings() == "[Option]\r\nInputCharCountOneDayMessageDialogVisible=1\r\n\r\n";
+    })) << Settings();
+}
+
 TEST_F(ProgramPointer, TopBandDragsTheWindowWithAWindowManager) {
     ASSERT_TRUE(x.StartWindowManager());
     DragsByThePointersDistance();

@@ -28,10 +28,15 @@ bool XServer::StartWindowManager() {
     windowManager_.setProcessEnvironment(Environment());
     windowManager_.start("openbox", {});
     if (!windowManager_.waitForStarted()) return false;
+    // Openbox can start its event loop with events it read while starting still queued, and
+    // then handles none (a window mapped meanwhile stays unmapped) until another event wakes
+    // it. So it counts as ready once it has done what a new event asked: a request for one
+    // desktop, sent again until the count reads 1, wakes it each time.
     QElapsedTimer waited;
     waited.start();
     while (waited.elapsed() < 20000) {
-        if (Run("xprop", {"-root", "_NET_SUPPORTING_WM_CHECK"}).contains("window id")) return true;
+        Run("xdotool", {"set_num_desktops", "1"});
+        if (Run("xprop", {"-root", "_NET_NUMBER_OF_DESKTOPS"}).contains("= 1")) return true;
         QThread::msleep(20);
     }
     return false;

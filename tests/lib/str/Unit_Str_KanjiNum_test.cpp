@@ -59,13 +59,14 @@ TEST(IntToKanjiNumStr, NegativeValuesTakeTheFullWidthMinus) {
 
 TEST(KanjiNumerals, MatchTheReferenceNearPowersOfTenAndOnRandomValues) {
     std::vector<int64_t> values;
+    // Both signs: values of one group without a sign take a path of their own.
     for (int64_t p = 1; p <= INT32_MAX; p *= 10) {
-        for (int64_t v : {p - 1, p, p + 1, 2 * p, 10 * p - 1}) values.push_back(v);
+        for (int64_t v : {p - 1, p, p + 1, 2 * p, 10 * p - 1}) values.insert(values.end(), {v, -v});
     }
     std::mt19937 random(2026);
     for (int n = 0; n < 3000; ++n) values.push_back(static_cast<int32_t>(random()));
     for (int64_t wide : values) {
-        if (wide > INT32_MAX) continue;
+        if (wide < INT32_MIN || wide > INT32_MAX) continue;
         int32_t v = static_cast<int32_t>(wide);
         uint32_t magnitude = v < 0 ? 0u - static_cast<uint32_t>(v) : static_cast<uint32_t>(v);
         std::u16string sign = v < 0 ? u"－" : u"";
