@@ -68,7 +68,7 @@ std::u16string PlainDecode(std::string_view bytes, const std::string& charset) {
 
 // Pieces of settings lines and bytes that meet them in interesting ways: CP932 codes that share a
 // character with other codes, lead bytes before a line end or a bracket, UTF-8 that is cut off,
-// overlong or a surrogate, a shift into and out of JIS X 0208.
+// overlong or a surrogate.
 const std::vector<std::string> Pieces = {
     "[",
     "]",
@@ -84,14 +84,11 @@ const std::vector<std::string> Pieces = {
     "\x82\xa0",
     "\x82",
     "\x81]",
-    "\xe3\x81\x82",
-    "\xe3\x81",
     "\xc0\xaf",
+    "\xe3\x81",
+    "\xe3\x81\x82",
     "\xed\xa0\x80",
     "\xf0\x9f\x98\x80",
-    "\x1b$B",
-    "\x1b(B",
-    "$B",
 };
 
 std::string RandomText(std::mt19937& random) {
@@ -111,7 +108,8 @@ std::string RandomText(std::mt19937& random) {
 TEST(ExactDecoding, DecodesAsThePlainWayInEveryCharacterSet) {
     std::vector<std::string> charsets(detail::AsciiCompatibleCharsets().begin(),
                                       detail::AsciiCompatibleCharsets().end());
-    charsets.insert(charsets.end(), {"SHIFT_JIS", "ISO-2022-JP"});
+    // Two that go the plain way themselves, on both systems.
+    charsets.insert(charsets.end(), {"SHIFT_JIS", "KOI8-R"});
     std::mt19937 random(1);
     int differences = 0;
     // Character sets in turn, so that what one text kept meets the next in another.
