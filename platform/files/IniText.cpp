@@ -69,7 +69,7 @@ auto FindEntry(Entries& entries, std::u16string_view key) {
 
 }  // namespace
 
-IniText::IniText(std::string_view bytes, std::string ansiCharset)
+IniText::IniText(std::string_view bytes, const std::string& ansiCharset)
     : IniText(DecodeText(bytes, ansiCharset), ansiCharset) {}
 
 IniText::IniText(const DecodedText& contents, std::string ansiCharset)

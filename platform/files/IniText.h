@@ -16,7 +16,7 @@ namespace Platform {
 class IniText {
   public:
     // `ansiCharset` is the encoding of bytes without a byte-order mark.
-    IniText(std::string_view bytes, std::string ansiCharset);
+    IniText(std::string_view bytes, const std::string& ansiCharset);
     // The same from the bytes as DecodeText gave them, for a caller that has decoded them.
     IniText(const DecodedText& contents, std::string ansiCharset);
 

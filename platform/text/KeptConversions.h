@@ -9,10 +9,11 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <vector>
 
 namespace Platform::detail {
 
-// What the system converter made of short inputs, for the character set last asked about. The
+// What the system converter made of short inputs, for each character set asked about. The
 // same short pieces come again and again in a text and in the text written back, and a trip
 // through the converter costs far more than a look-up. A fixed table, overwritten where two
 // inputs meet, that allocates nothing once made; only outputs of up to `MaxOutput` units are
@@ -37,14 +38,18 @@ class KeptConversions {
         return key;
     }
 
-    // The table of this thread for `charset`, emptied when another character set was last.
+    // The table of this thread for `charset`. A program uses one or two character sets, so the
+    // tables of a few are kept; the oldest goes when another comes.
     static KeptConversions& For(const std::string& charset) {
-        thread_local auto table = std::make_unique<KeptConversions>();
-        if (charset != table->charset_) {
-            table->slots_.fill({});
-            table->charset_ = charset;
+        constexpr size_t MaxCharsets = 4;
+        thread_local std::vector<std::unique_ptr<KeptConversions>> tables;
+        for (const auto& table : tables) {
+            if (table->charset_ == charset) return *table;
         }
-        return *table;
+        if (tables.size() == MaxCharsets) tables.erase(tables.begin());
+        tables.push_back(std::make_unique<KeptConversions>());
+        tables.back()->charset_ = charset;
+        return *tables.back();
     }
 
     std::optional<Kept> Find(uint64_t key) const {
