@@ -23,20 +23,21 @@ inline std::string EncodeGifCodes(const std::vector<uint8_t>& indices, int minim
         bits |= uint32_t(code) << count;
         for (count += width; count >= 8; count -= 8, bits >>= 8) bytes += char(bits & 0xFF);
     };
-    std::map<std::vector<uint8_t>, int> table;
+    // Strings of indices as byte strings: compared as vectors, GCC 12 for aarch64 warns of a
+    // bound it cannot see.
+    std::map<std::string, int> table;
     int next = 0;
     auto restart = [&] {
         table.clear();
-        for (int code = 0; code < clear; ++code) table[{uint8_t(code)}] = code;
+        for (int code = 0; code < clear; ++code) table[std::string(1, char(code))] = code;
         next = clear + 2;
         width = minimum + 1;
     };
     restart();
     put(clear);
-    std::vector<uint8_t> run;
+    std::string run;
     for (uint8_t index : indices) {
-        std::vector<uint8_t> longer = run;
-        longer.push_back(index);
+        const std::string longer = run + char(index);
         if (table.count(longer)) {
             run = longer;
             continue;
@@ -49,7 +50,7 @@ inline std::string EncodeGifCodes(const std::vector<uint8_t>& indices, int minim
             put(clear);
             restart();
         }
-        run = {index};
+        run = std::string(1, char(index));
     }
     if (!run.empty()) put(table[run]);
     // The decoder has added the last string by now, and counts the code widths from it.
