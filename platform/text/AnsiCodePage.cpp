@@ -35,37 +35,38 @@ size_t PieceForConverter(std::string_view bytes) {
     return ascii == bytes.end() ? bytes.size() : static_cast<size_t>(ascii - bytes.begin()) + 1;
 }
 
-// What the converter makes of a piece; short pieces come again and again, so what it made of
-// them is kept. The converter is opened at the first piece that was not kept.
-void DecodePiece(std::string_view piece, const std::string& charset,
-                 std::optional<detail::CharsetCodec>& codec, std::u16string& text) {
-    using Kept = detail::KeptConversions<struct DecodedPieces, char16_t, 8>;
-    const std::optional<uint64_t> key = Kept::KeyOf(piece);
+// What the converter makes of `input` (`convert` runs it); short inputs come again and again, so
+// what it made of them is kept. The converter is opened at the first input that was not kept.
+template <typename Use, typename Input, typename Output, typename Convert>
+void ConvertKept(std::basic_string_view<Input> input, const std::string& charset,
+                 std::optional<detail::CharsetCodec>& codec, std::basic_string<Output>& output,
+                 Convert convert) {
+    using Kept = detail::KeptConversions<Use, Output, 8>;
+    const std::optional<uint64_t> key = Kept::KeyOf(input);
     Kept& kept = Kept::For(charset);
     if (const auto found = key ? kept.Find(*key) : std::nullopt) {
-        text += found->output;
+        output += found->output;
         return;
     }
     if (!codec) codec.emplace(charset);
-    const size_t start = text.size();
-    DecodeEscaping(*codec, piece, text);
-    if (key) kept.Keep(*key, std::u16string_view(text).substr(start), 0);
+    const size_t start = output.size();
+    convert(*codec, input, output);
+    if (key) kept.Keep(*key, std::basic_string_view<Output>(output).substr(start), 0);
 }
 
-// The same for encoding a run of text between characters written directly.
+void DecodePiece(std::string_view piece, const std::string& charset,
+                 std::optional<detail::CharsetCodec>& codec, std::u16string& text) {
+    ConvertKept<struct DecodedPieces>(piece, charset, codec, text, DecodeEscaping);
+}
+
+// A run of text between characters written directly.
 void EncodeRun(std::u16string_view run, const std::string& charset,
                std::optional<detail::CharsetCodec>& codec, std::string& bytes) {
-    using Kept = detail::KeptConversions<struct EncodedRuns, char, 8>;
-    const std::optional<uint64_t> key = Kept::KeyOf(run);
-    Kept& kept = Kept::For(charset);
-    if (const auto found = key ? kept.Find(*key) : std::nullopt) {
-        bytes += found->output;
-        return;
-    }
-    if (!codec) codec.emplace(charset);
-    const size_t start = bytes.size();
-    codec->EncodeReplacing(run, bytes);
-    if (key) kept.Keep(*key, std::string_view(bytes).substr(start), 0);
+    ConvertKept<struct EncodedRuns>(
+        run, charset, codec, bytes,
+        [](detail::CharsetCodec& converter, std::u16string_view text, std::string& encoded) {
+            converter.EncodeReplacing(text, encoded);
+        });
 }
 
 }  // namespace

@@ -34,6 +34,19 @@ size_t AsciiPrefixLengthOf(std::basic_string_view<Char> text, uint64_t highBits)
     return length;
 }
 
+// A few characters one by one: making room costs more than that.
+template <typename To, typename From>
+void AppendAscii(std::basic_string_view<From> ascii, std::basic_string<To>& out) {
+    if (ascii.size() < 8) {
+        for (From c : ascii) out.push_back(static_cast<To>(c));
+        return;
+    }
+    const size_t start = out.size();
+    out.resize(start + ascii.size());
+    std::ranges::transform(ascii, out.begin() + static_cast<std::ptrdiff_t>(start),
+                           [](From c) { return static_cast<To>(c); });
+}
+
 }  // namespace
 
 std::span<const std::string_view> AsciiCompatibleCharsets() {
@@ -55,26 +68,12 @@ size_t AsciiPrefixLength(std::u16string_view text) {
     return AsciiPrefixLengthOf(text, 0xFF80FF80FF80FF80);
 }
 
-// A few characters one by one: making room costs more than that.
 void AppendWidened(std::string_view ascii, std::u16string& text) {
-    if (ascii.size() < 8) {
-        for (char c : ascii) text.push_back(static_cast<char16_t>(c));
-        return;
-    }
-    const size_t start = text.size();
-    text.resize(start + ascii.size());
-    std::ranges::copy(ascii, text.begin() + static_cast<std::ptrdiff_t>(start));
+    AppendAscii(ascii, text);
 }
 
 void AppendNarrowed(std::u16string_view ascii, std::string& bytes) {
-    if (ascii.size() < 8) {
-        for (char16_t c : ascii) bytes.push_back(static_cast<char>(c));
-        return;
-    }
-    const size_t start = bytes.size();
-    bytes.resize(start + ascii.size());
-    std::ranges::transform(ascii, bytes.begin() + static_cast<std::ptrdiff_t>(start),
-                           [](char16_t c) { return static_cast<char>(c); });
+    AppendAscii(ascii, bytes);
 }
 
 bool IsAsciiCompatible(std::string_view charset) {
