@@ -21,14 +21,20 @@ Utf8Lead ClassifyLead(unsigned char b) {
 
 }  // namespace
 
-void AppendUtf16(std::u16string& text, char32_t c) {
+char16_t* PutUtf16(char32_t c, char16_t* out) {
     if (c < 0x10000) {
-        text.push_back(static_cast<char16_t>(c));
-        return;
+        *out++ = static_cast<char16_t>(c);
+        return out;
     }
     c -= 0x10000;
-    text.push_back(static_cast<char16_t>(0xD800 + (c >> 10)));
-    text.push_back(static_cast<char16_t>(0xDC00 + (c & 0x3FF)));
+    *out++ = static_cast<char16_t>(0xD800 + (c >> 10));
+    *out++ = static_cast<char16_t>(0xDC00 + (c & 0x3FF));
+    return out;
+}
+
+void AppendUtf16(std::u16string& text, char32_t c) {
+    char16_t units[2];
+    text.append(units, PutUtf16(c, units));
 }
 
 char* PutUtf8(char32_t c, char* out) {

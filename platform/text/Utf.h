@@ -26,6 +26,10 @@ constexpr char32_t CodePointAt(std::u16string_view text, size_t at) {
     return 0x10000 + ((char32_t(text[at]) - 0xD800) << 10) + (char32_t(text[at + 1]) - 0xDC00);
 }
 
+// Writes `c` in UTF-16 at `out`, a surrogate pair above U+FFFF, and returns the end of what it
+// wrote, at most 2 units on.
+char16_t* PutUtf16(char32_t c, char16_t* out);
+
 // Appends `c` in UTF-16: a surrogate pair above U+FFFF.
 void AppendUtf16(std::u16string& text, char32_t c);
 

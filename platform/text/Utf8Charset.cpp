@@ -29,13 +29,7 @@ void DecodeUtf8Escaping(std::string_view bytes, std::u16string& text) {
             bytes.remove_prefix(1);
             continue;
         }
-        char32_t c = sequence.codePoint;
-        if (c >= 0x10000) {
-            c -= 0x10000;
-            *out++ = static_cast<char16_t>(0xD800 + (c >> 10));
-            c = 0xDC00 + (c & 0x3FF);
-        }
-        *out++ = static_cast<char16_t>(c);
+        out = PutUtf16(sequence.codePoint, out);
         bytes.remove_prefix(sequence.length);
     }
     text.resize(static_cast<size_t>(out - text.data()));
