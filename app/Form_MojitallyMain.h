@@ -4,9 +4,9 @@
 #include <memory>
 #include <string>
 
+#include "gui/core/AnimatedImage.h"
+#include "gui/core/Form.h"
 #include "platform/files/IniFile.h"
-#include "platform/gui/core/AnimatedImage.h"
-#include "platform/gui/core/Form.h"
 
 namespace Form_MojitallyMain {
 

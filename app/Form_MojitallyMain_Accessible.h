@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/gui/core/Accessible.h"
+#include "gui/core/Accessible.h"
 
 namespace Form_MojitallyMain {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/gui/core/FormLayout.h"
+#include "gui/core/FormLayout.h"
 
 namespace Form_MojitallyMain {
 

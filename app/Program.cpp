@@ -1,7 +1,7 @@
 #include "app/Program.h"
 
 #include "app/Form_MojitallyMain.h"
-#include "platform/gui/core/Application.h"
+#include "gui/core/Application.h"
 
 namespace Program {
 

@@ -3,8 +3,8 @@
 #include <functional>
 #include <vector>
 
+#include "gui/core/Form.h"
 #include "lib/Modules.h"
-#include "platform/gui/core/Form.h"
 
 // What the program does on every system, between the host's set-up and its end.
 namespace Program {

@@ -8,11 +8,11 @@
 #include "app/Program.h"
 #include "app/ProgramOptions.h"
 #include "app/qt/Assets.h"
-#include "platform/gui/core/Application.h"
-#include "platform/gui/qt/ApplicationStart.h"
-#include "platform/gui/qt/FontSubstitutes.h"
-#include "platform/gui/qt/PlatformChoice.h"
-#include "platform/gui/qt/QtFormHost.h"
+#include "gui/core/Application.h"
+#include "gui/qt/ApplicationStart.h"
+#include "gui/qt/FontSubstitutes.h"
+#include "gui/qt/PlatformChoice.h"
+#include "gui/qt/QtFormHost.h"
 #include "platform/os/OsServices.h"
 
 namespace {

@@ -4,9 +4,9 @@
 #include <exception>
 
 #include "app/Program.h"
-#include "platform/gui/core/Application.h"
-#include "platform/gui/win32/EmbeddedResource.h"
-#include "platform/gui/win32/TextEngine.h"
+#include "gui/core/Application.h"
+#include "gui/win32/EmbeddedResource.h"
+#include "gui/win32/TextEngine.h"
 #include "platform/os/OsServices.h"
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {

@@ -10,7 +10,7 @@
 #include <functional>
 #include <vector>
 
-#include "platform/gui/core/LzwGifDecoder.h"
+#include "gui/core/LzwGifDecoder.h"
 
 namespace {
 

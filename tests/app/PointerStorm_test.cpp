@@ -12,7 +12,7 @@
 #include "app/Form_MojitallyMain.h"
 #include "platform/files/IniFile.h"
 #include "platform/os/OsServices.h"
-#include "tests/platform/gui/core/RecordingHost.h"
+#include "tests/gui/core/RecordingHost.h"
 #include "tests/support/TempDir.h"
 
 namespace {

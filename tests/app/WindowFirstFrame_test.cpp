@@ -5,7 +5,7 @@
 #include <QImage>
 
 #include "app/Form_MojitallyMain.h"
-#include "platform/gui/qt/QtFormHost.h"
+#include "gui/qt/QtFormHost.h"
 #include "tests/support/TempDir.h"
 
 namespace {

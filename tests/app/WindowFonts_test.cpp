@@ -7,8 +7,8 @@
 #include <QImage>
 #include <QPainter>
 
+#include "gui/qt/QtCanvas.h"
 #include "lib/types/Unit_Type.h"
-#include "platform/gui/qt/QtCanvas.h"
 
 namespace {
 

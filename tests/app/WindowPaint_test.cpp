@@ -2,7 +2,7 @@
 
 #include "app/Form_MojitallyMain.h"
 #include "platform/text/Utf.h"
-#include "tests/platform/gui/core/RecordingCanvas.h"
+#include "tests/gui/core/RecordingCanvas.h"
 #include "tests/support/TempDir.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <filesystem>
 
 #include "app/Form_MojitallyMain.h"
-#include "tests/platform/gui/core/RecordingHost.h"
+#include "tests/gui/core/RecordingHost.h"
 #include "tests/support/TempDir.h"
 
 namespace {

@@ -5,8 +5,8 @@
 #include <QPainter>
 
 #include "app/Form_MojitallyMain.h"
+#include "gui/qt/QtCanvas.h"
 #include "lib/str/Unit_Str.h"
-#include "platform/gui/qt/QtCanvas.h"
 #include "tests/support/TempDir.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "app/Form_MojitallyMain.h"
-#include "tests/platform/gui/core/RecordingHost.h"
+#include "tests/gui/core/RecordingHost.h"
 #include "tests/support/TempDir.h"
 
 namespace {

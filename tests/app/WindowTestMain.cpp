@@ -5,8 +5,8 @@
 #include <cstdlib>
 
 #include "app/qt/Assets.h"
+#include "gui/qt/FontSubstitutes.h"
 #include "lib/Modules.h"
-#include "platform/gui/qt/FontSubstitutes.h"
 #include "platform/os/OsServices.h"
 
 // The window's tests run with the modules started, as the program does, and an application on

@@ -5,9 +5,9 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/gui/core/GifCodes.h"
+#include "gui/core/GifCodes.h"
 #include "tests/fuzz/FuzzInput.h"
-#include "tests/platform/gui/core/GifEncoder.h"
+#include "tests/gui/core/GifEncoder.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FuzzInput input(data, size);

@@ -7,8 +7,8 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/gui/core/GifFrames.h"
-#include "platform/gui/core/LzwGifDecoder.h"
+#include "gui/core/GifFrames.h"
+#include "gui/core/LzwGifDecoder.h"
 
 namespace {
 

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string_view>
+
+#include "gui/core/Canvas.h"
+
+namespace Gui {
+
+// Decodes the frames of an animated picture one at a time, each composed over the ones before it
+// as the file's disposal and transparency say, so that each frame is the whole picture.
+class FrameDecoder {
+  public:
+    virtual ~FrameDecoder() = default;
+
+    // The file as stored, for reading its block structure; empty when it could not be opened.
+    virtual std::string_view FileBytes() const = 0;
+    // The picture's size in its own pixels; 0 x 0 when the file could not be read.
+    virtual int Width() const = 0;
+    virtual int Height() const = 0;
+
+    // Decodes the frame after the one read last (the first after Rewind); false past the last
+    // frame or when the file cannot be decoded.
+    virtual bool ReadNextFrame() = 0;
+    virtual void Rewind() = 0;
+    // The frame read last, valid until the next read; empty before the first and after a failure.
+    virtual ImageView Frame() const = 0;
+    // How long the frame read last stays, in milliseconds, as the file gives it.
+    virtual int FrameDelay() const = 0;
+};
+
+}  // namespace Gui

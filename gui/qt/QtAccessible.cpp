@@ -1,0 +1,180 @@
+#include "gui/qt/QtAccessible.h"
+
+#include <QAccessibleWidget>
+#include <QPointer>
+#include <QWindow>
+#include <vector>
+
+#include "gui/core/Form.h"
+#include "gui/qt/QtFormHost.h"
+
+namespace Gui {
+namespace {
+
+QAccessible::Role RoleOf(AccessibleRole role) {
+    switch (role) {
+        case AccessibleRole::CheckBox:
+            return QAccessible::CheckBox;
+        case AccessibleRole::PushButton:
+            return QAccessible::PushButton;
+        default:
+            return QAccessible::StaticText;
+    }
+}
+
+// One described part of a form. It is no QObject: the window's interface makes, registers and
+// deletes it.
+class PartAccessible : public QAccessibleInterface, public QAccessibleActionInterface {
+  public:
+    PartAccessible(QtFormHost* host, size_t index) : host_(host), index_(index) {}
+
+    bool isValid() const override { return !host_.isNull(); }
+    QObject* object() const override { return nullptr; }
+    QWindow* window() const override { return host_ ? host_->windowHandle() : nullptr; }
+    QAccessibleInterface* parent() const override {
+        return QAccessible::queryAccessibleInterface(host_.data());
+    }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    QAccessibleInterface* focusChild() const override { return nullptr; }
+
+    QString text(QAccessible::Text kind) const override {
+        if (kind != QAccessible::Name || !isValid()) return {};
+        return QString::fromStdU16String(Parts().Part(index_).Name);
+    }
+    void setText(QAccessible::Text, const QString&) override {}
+    QAccessible::Role role() const override {
+        return isValid() ? RoleOf(Parts().Part(index_).Role) : QAccessible::NoRole;
+    }
+    QRect rect() const override;
+    QAccessible::State state() const override;
+
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        if (type != QAccessible::ActionInterface || actionNames().isEmpty()) return nullptr;
+        return static_cast<QAccessibleActionInterface*>(this);
+    }
+    QStringList actionNames() const override;
+    void doAction(const QString& action) override;
+    QStringList keyBindingsForAction(const QString&) const override { return {}; }
+
+  private:
+    const AccessibleParts& Parts() const { return host_->HostedForm().Accessible(); }
+
+    QPointer<QtFormHost> host_;
+    size_t index_;
+};
+
+QRect PartAccessible::rect() const {
+    if (!isValid()) return {};
+    const RectF bounds = Parts().Bounds(index_);
+    const QPoint topLeft = host_->mapToGlobal(QPoint(qRound(bounds.Left), qRound(bounds.Top)));
+    return {topLeft, QSize(qRound(bounds.Width()), qRound(bounds.Height()))};
+}
+
+QAccessible::State PartAccessible::state() const {
+    QAccessible::State state;
+    if (!isValid()) return state;
+    state.invisible = !host_->isVisible();
+    if (Parts().Part(index_).Role == AccessibleRole::CheckBox) {
+        state.checkable = true;
+        state.checked = Parts().Checked(index_);
+    }
+    return state;
+}
+
+QStringList PartAccessible::actionNames() const {
+    if (!isValid()) return {};
+    switch (Parts().Part(index_).Role) {
+        case AccessibleRole::CheckBox:
+            return {toggleAction()};
+        case AccessibleRole::PushButton:
+            return {pressAction()};
+        default:
+            return {};
+    }
+}
+
+// The action runs from the message loop, as the click it stands for would: the request that
+// asked for it is answered first, and a handler that closes the window closes it from there.
+void PartAccessible::doAction(const QString& action) {
+    if (!actionNames().contains(action)) return;
+    QMetaObject::invokeMethod(
+        host_.data(), [host = host_, index = index_] { host->HostedForm().Activate(index); },
+        Qt::QueuedConnection);
+}
+
+// The host window, named by its form's description, with the form's parts as its children.
+class FormAccessible : public QAccessibleWidget {
+  public:
+    explicit FormAccessible(QtFormHost* host)
+        : QAccessibleWidget(host, QAccessible::Window), host_(host) {}
+    ~FormAccessible() override {
+        for (QAccessible::Id id : partIds_) QAccessible::deleteAccessibleInterface(id);
+    }
+
+    QString text(QAccessible::Text kind) const override {
+        const std::u16string& name = Parts().Name();
+        if (kind != QAccessible::Name || name.empty()) return QAccessibleWidget::text(kind);
+        return QString::fromStdU16String(name);
+    }
+    int childCount() const override { return int(Parts().Count()); }
+    QAccessibleInterface* child(int index) const override;
+    int indexOfChild(const QAccessibleInterface* child) const override;
+    QAccessibleInterface* childAt(int x, int y) const override;
+
+  private:
+    const AccessibleParts& Parts() const { return host_->HostedForm().Accessible(); }
+
+    QtFormHost* host_;
+    mutable std::vector<QAccessible::Id> partIds_;
+};
+
+QAccessibleInterface* FormAccessible::child(int index) const {
+    if (index < 0 || index >= childCount()) return nullptr;
+    while (partIds_.size() <= size_t(index)) {
+        partIds_.push_back(
+            QAccessible::registerAccessibleInterface(new PartAccessible(host_, partIds_.size())));
+    }
+    return QAccessible::accessibleInterface(partIds_[index]);
+}
+
+int FormAccessible::indexOfChild(const QAccessibleInterface* child) const {
+    for (int i = 0; i < childCount(); ++i) {
+        if (FormAccessible::child(i) == child) return i;
+    }
+    return -1;
+}
+
+QAccessibleInterface* FormAccessible::childAt(int x, int y) const {
+    for (int i = childCount() - 1; i >= 0; --i) {
+        QAccessibleInterface* part = child(i);
+        if (part->rect().contains(x, y)) return part;
+    }
+    return nullptr;
+}
+
+QAccessibleInterface* CreateInterface(const QString&, QObject* object) {
+    auto* host = dynamic_cast<QtFormHost*>(object);
+    return host ? new FormAccessible(host) : nullptr;
+}
+
+}  // namespace
+
+void InstallAccessibility() {
+    QAccessible::installFactory(CreateInterface);
+}
+
+void AnnounceStateChange(QtFormHost& host, size_t part) {
+    if (!QAccessible::isActive()) return;
+    QAccessibleInterface* window = QAccessible::queryAccessibleInterface(&host);
+    QAccessibleInterface* changed = window ? window->child(int(part)) : nullptr;
+    if (!changed) return;
+    QAccessible::State states;
+    states.checked = true;
+    QAccessibleStateChangeEvent event(changed, states);
+    QAccessible::updateAccessibility(&event);
+}
+
+}  // namespace Gui

@@ -1,0 +1,221 @@
+#include "gui/qt/QtFormHost.h"
+
+#include <QGuiApplication>
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QScreen>
+#include <QTimer>
+#include <QWindow>
+#include <utility>
+
+#include "gui/core/Application.h"
+#include "gui/core/Form.h"
+#include "gui/core/Placement.h"
+#include "gui/qt/FontCoverage.h"
+#include "gui/qt/QtAccessible.h"
+#include "gui/qt/QtCanvas.h"
+#include "gui/qt/QtFrameDecoder.h"
+#include "gui/qt/QtTimer.h"
+
+namespace Gui {
+namespace {
+
+Qt::WindowFlags FlagsFor(const FormLayout& layout) {
+    Qt::WindowFlags flags = Qt::Window;
+    if (layout.Border == BorderStyle::None) flags |= Qt::FramelessWindowHint;
+    if (layout.StackingOrder == Stacking::StayOnTop) flags |= Qt::WindowStaysOnTopHint;
+    return flags;
+}
+
+MouseButton ButtonOf(const QMouseEvent& event) {
+    switch (event.button()) {
+        case Qt::LeftButton:
+            return MouseButton::Primary;
+        case Qt::RightButton:
+            return MouseButton::Secondary;
+        case Qt::MiddleButton:
+            return MouseButton::Middle;
+        default:
+            return MouseButton::Other;
+    }
+}
+
+// Qt hands a release outside the window to the widget that had the press, with coordinates
+// outside it; the form judges every position itself.
+PointerEvent ToPointerEvent(PointerAction action, const QMouseEvent& event) {
+    const QPointF at = event.position();
+    const QPointF screen = event.globalPosition();
+    return {action, ButtonOf(event),   float(at.x()),    float(at.y()),
+            false,  float(screen.x()), float(screen.y())};
+}
+
+QRect ToQRect(const RectF& rect) {
+    return QRectF(QPointF(rect.Left, rect.Top), QPointF(rect.Right, rect.Bottom)).toAlignedRect();
+}
+
+}  // namespace
+
+std::unique_ptr<FormHost> CreateFormHost(Form& form, const FormLayout& layout) {
+    return std::make_unique<QtFormHost>(form, layout);
+}
+
+QtFormHost::QtFormHost(Form& form, const FormLayout& layout)
+    : QWidget(nullptr, FlagsFor(layout)), form_(form) {
+    setWindowTitle(QString::fromStdU16String(layout.Title));
+    setFixedSize(layout.ClientWidth, layout.ClientHeight);
+    setMouseTracking(true);
+    // The form paints every pixel itself.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setAttribute(Qt::WA_NoSystemBackground);
+    InstallAccessibility();
+}
+
+// Without a window manager a new window would stay at (0, 0), so the position is set here. An
+// unshown window's own screen is the one at (0, 0), whichever monitor is primary, so the primary
+// one is named; its available geometry leaves out the panels' struts.
+void QtFormHost::CentreOnScreen() {
+    QScreen* primary = QGuiApplication::primaryScreen();
+    setScreen(primary);
+    const QRect area = primary->availableGeometry();
+    const ScreenRect place =
+        CentredIn({area.x(), area.y(), area.width(), area.height()}, width(), height());
+    move(place.X, place.Y);
+}
+
+// The first frame is painted on another thread while the window is made and mapped, and the
+// main thread waits for it before it goes back to the message loop, where events change the form.
+// The check of the fonts only writes a line on standard error: it follows the first frame.
+void QtFormHost::Show() {
+    AfterFirstPaint([this] { WarnOfUncoveredCharacters(form_); });
+    if (!isVisible()) firstFrame_.Start(form_, *this, textMetrics_);
+    show();
+    WatchVisibility();
+    firstFrame_.Finish();
+}
+
+// Nothing of the window can be seen while it is unmapped or minimised (the window's expose
+// events say so) or while other windows cover it whole (the X server says so).
+void QtFormHost::WatchVisibility() {
+    QWindow* window = windowHandle();
+    if (!window || visibility_) return;
+    window->installEventFilter(this);
+    visibility_ = std::make_unique<X11Visibility>(*window, [this](bool covered) {
+        covered_ = covered;
+        UpdateOnScreen();
+    });
+}
+
+bool QtFormHost::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Expose && watched == windowHandle()) {
+        exposed_ = windowHandle()->isExposed();
+        UpdateOnScreen();
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void QtFormHost::UpdateOnScreen() {
+    const bool onScreen = exposed_ && !covered_;
+    if (onScreen != onScreen_) form_.SetOnScreen(onScreen_ = onScreen);
+}
+
+std::unique_ptr<Timer> QtFormHost::CreateTimer() {
+    return std::make_unique<QtTimer>();
+}
+
+// Pictures embedded in the program are resources at the root of the program's bundle.
+std::unique_ptr<FrameDecoder> QtFormHost::OpenAnimation(const std::string& picture) {
+    return std::make_unique<QtFrameDecoder>(":/" + QString::fromStdString(picture));
+}
+
+void QtFormHost::AccessibleStateChanged(size_t part) {
+    AnnounceStateChange(*this, part);
+}
+
+void QtFormHost::paintEvent(QPaintEvent* event) {
+    QPainter painter(this);
+    // The canvas leaves out what lies outside the clip, which Qt's own clip to the dirty region
+    // does not tell it.
+    painter.setClipRect(event->rect());
+    if (!firstFrame_.DrawOnce(painter, *this)) PaintForm(painter, event->rect());
+    // Qt puts the painted part on the screen after this returns, before the next pass of the
+    // message loop.
+    if (!std::exchange(painted_, true)) {
+        QTimer::singleShot(0, this, [this] {
+            for (const auto& work : std::exchange(afterFirstPaint_, {})) work();
+        });
+    }
+}
+
+void QtFormHost::PaintForm(QPainter& painter, const QRect& dirty) {
+    QtCanvas canvas(painter, &textMetrics_);
+    const RectF rect{float(dirty.left()), float(dirty.top()), float(dirty.right()),
+                     float(dirty.bottom())};
+    // An error in a handler must not unwind through Qt.
+    try {
+        form_.PaintAll(canvas, rect);
+    } catch (const std::exception& error) {
+        form_.ReportError(error);
+    }
+}
+
+void QtFormHost::AfterFirstPaint(std::function<void()> work) {
+    if (painted_ && afterFirstPaint_.empty()) {
+        work();
+    } else {
+        afterFirstPaint_.push_back(std::move(work));
+    }
+}
+
+void QtFormHost::mousePressEvent(QMouseEvent* event) {
+    form_.RoutePointer(ToPointerEvent(PointerAction::Press, *event));
+}
+
+// Qt gives the second press of a double click as this event alone, without a press event.
+void QtFormHost::mouseDoubleClickEvent(QMouseEvent* event) {
+    PointerEvent pointer = ToPointerEvent(PointerAction::Press, *event);
+    pointer.SecondPressOfDoubleClick = true;
+    form_.RoutePointer(pointer);
+}
+
+void QtFormHost::mouseMoveEvent(QMouseEvent* event) {
+    form_.RoutePointer(ToPointerEvent(PointerAction::Move, *event));
+}
+
+void QtFormHost::mouseReleaseEvent(QMouseEvent* event) {
+    form_.RoutePointer(ToPointerEvent(PointerAction::Release, *event));
+}
+
+void QtFormHost::leaveEvent(QEvent*) {
+    form_.RoutePointer({PointerAction::Leave});
+}
+
+// Whatever the form repaints has changed since its first frame was painted ahead.
+void QtFormHost::Invalidate() {
+    firstFrame_.Discard();
+    update();
+}
+
+void QtFormHost::Invalidate(const RectF& rect) {
+    firstFrame_.Discard();
+    update(ToQRect(rect));
+}
+
+void QtFormHost::Close() {
+    close();
+}
+
+bool QtFormHost::StartSystemMove() {
+    QWindow* window = windowHandle();
+    return window && window->startSystemMove();
+}
+
+PointF QtFormHost::WindowPosition() const {
+    return {float(x()), float(y())};
+}
+
+void QtFormHost::MoveWindow(PointF topLeft) {
+    move(qRound(topLeft.X), qRound(topLeft.Y));
+}
+
+}  // namespace Gui

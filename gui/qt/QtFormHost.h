@@ -1,0 +1,68 @@
+#pragma once
+
+#include <QWidget>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "gui/core/FormLayout.h"
+#include "gui/core/SystemFormHost.h"
+#include "gui/core/TextMetricsCache.h"
+#include "gui/qt/FirstFramePainter.h"
+#include "gui/qt/X11Visibility.h"
+
+namespace Gui {
+
+// The one Qt widget of a form: it receives every paint and pointer event of the window and
+// hands it to the form, which decides what happens, and it is the form's window system.
+class QtFormHost : public QWidget, public SystemFormHost {
+  public:
+    QtFormHost(Form& form, const FormLayout& layout);
+
+    void CentreOnScreen() override;
+    void Show() override;
+    std::unique_ptr<Timer> CreateTimer() override;
+    std::unique_ptr<FrameDecoder> OpenAnimation(const std::string& picture) override;
+    void AccessibleStateChanged(size_t part) override;
+
+    void Invalidate() override;
+    void Invalidate(const RectF& rect) override;
+    void Close() override;
+    bool StartSystemMove() override;
+    PointF WindowPosition() const override;
+    void MoveWindow(PointF topLeft) override;
+
+    Form& HostedForm() const { return form_; }
+    // Runs `work` once the window's first paint is on the screen: for what the first frame need
+    // not wait for.
+    void AfterFirstPaint(std::function<void()> work);
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+
+  private:
+    // Paints the part `dirty` of the form.
+    void PaintForm(QPainter& painter, const QRect& dirty);
+    // Follows whether any of the window can be seen.
+    void WatchVisibility();
+    // Tells the form whether any of the window can be seen, when that changes.
+    void UpdateOnScreen();
+
+    Form& form_;
+    std::unique_ptr<X11Visibility> visibility_;
+    TextMetricsCache textMetrics_;
+    FirstFramePainter firstFrame_;
+    std::vector<std::function<void()>> afterFirstPaint_;
+    bool painted_ = false;
+    bool exposed_ = true;
+    bool covered_ = false;
+    bool onScreen_ = true;
+};
+
+}  // namespace Gui

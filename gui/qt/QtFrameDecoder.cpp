@@ -1,0 +1,34 @@
+#include "gui/qt/QtFrameDecoder.h"
+
+namespace Gui {
+namespace {
+
+std::string_view Map(QFile& file) {
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    const uchar* bytes = file.map(0, file.size());
+    if (!bytes) return {};
+    return {reinterpret_cast<const char*>(bytes), size_t(file.size())};
+}
+
+}  // namespace
+
+// The first frame is decoded on another thread while the window is made and shown.
+QtFrameDecoder::QtFrameDecoder(const QString& fileName)
+    : file_(fileName), frames_(std::make_unique<LzwGifDecoder>(Map(file_))) {
+    first_ = std::async(std::launch::async, [this] { return frames_->ReadNextFrame(); });
+}
+
+bool QtFrameDecoder::ReadNextFrame() {
+    return first_.valid() ? first_.get() : frames_->ReadNextFrame();
+}
+
+void QtFrameDecoder::Rewind() {
+    if (first_.valid()) first_.get();
+    frames_->Rewind();
+}
+
+ImageView QtFrameDecoder::Frame() const {
+    return first_.valid() ? ImageView{} : frames_->Frame();
+}
+
+}  // namespace Gui

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QElapsedTimer>
+#include <QTimer>
+
+#include "gui/core/Timer.h"
+
+namespace Gui {
+
+// A precise single-shot QTimer and the monotonic clock Qt keeps.
+class QtTimer : public Timer {
+  public:
+    QtTimer();
+
+    int64_t Now() const override { return clock_.elapsed(); }
+    void CallAfter(int milliseconds, std::function<void()> due) override;
+
+  private:
+    QElapsedTimer clock_;
+    QTimer timer_;
+    std::function<void()> due_;
+};
+
+}  // namespace Gui

@@ -1,0 +1,55 @@
+#include "gui/qt/X11Visibility.h"
+
+#include <xcb/xcb.h>
+
+#include <QGuiApplication>
+#include <cstdlib>
+
+namespace Gui {
+namespace {
+
+xcb_connection_t* X11Connection() {
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    return x11 ? x11->connection() : nullptr;
+}
+
+// Adds visibility changes to the events Qt's connection already takes from the window.
+bool AskForVisibilityChanges(xcb_connection_t* connection, xcb_window_t window) {
+    xcb_get_window_attributes_reply_t* attributes = xcb_get_window_attributes_reply(
+        connection, xcb_get_window_attributes(connection, window), nullptr);
+    if (!attributes) return false;
+    const uint32_t mask = attributes->your_event_mask | XCB_EVENT_MASK_VISIBILITY_CHANGE;
+    std::free(attributes);
+    xcb_change_window_attributes(connection, window, XCB_CW_EVENT_MASK, &mask);
+    xcb_flush(connection);
+    return true;
+}
+
+}  // namespace
+
+X11Visibility::X11Visibility(const QWindow& window, Changed changed)
+    : changed_(std::move(changed)) {
+    xcb_connection_t* connection = X11Connection();
+    if (!connection || !AskForVisibilityChanges(connection, xcb_window_t(window.winId()))) return;
+    window_ = unsigned(window.winId());
+    QCoreApplication::instance()->installNativeEventFilter(this);
+}
+
+X11Visibility::~X11Visibility() {
+    if (window_ && QCoreApplication::instance()) {
+        QCoreApplication::instance()->removeNativeEventFilter(this);
+    }
+}
+
+bool X11Visibility::nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) {
+    if (eventType != "xcb_generic_event_t") return false;
+    const auto* event = static_cast<const xcb_generic_event_t*>(message);
+    if ((event->response_type & 0x7F) != XCB_VISIBILITY_NOTIFY) return false;
+    const auto* visibility = reinterpret_cast<const xcb_visibility_notify_event_t*>(event);
+    if (visibility->window == window_) {
+        changed_(visibility->state == XCB_VISIBILITY_FULLY_OBSCURED);
+    }
+    return false;
+}
+
+}  // namespace Gui

@@ -1,0 +1,62 @@
+#include <windows.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "gui/core/Application.h"
+#include "gui/core/ErrorDialog.h"
+#include "gui/win32/EmbeddedResource.h"
+
+namespace Gui {
+namespace {
+
+std::wstring Wide(const std::u16string& text) {
+    return {text.begin(), text.end()};
+}
+
+}  // namespace
+
+int RunMessageLoop() {
+    MSG message;
+    while (GetMessageW(&message, nullptr, 0, 0) > 0) {
+        TranslateMessage(&message);
+        DispatchMessageW(&message);
+    }
+    return int(message.wParam);
+}
+
+// A quit met here is posted again, for the message loop to end on.
+void ProcessPendingMessages() {
+    MSG message;
+    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+        if (message.message == WM_QUIT) {
+            PostQuitMessage(int(message.wParam));
+            return;
+        }
+        TranslateMessage(&message);
+        DispatchMessageW(&message);
+    }
+}
+
+void ReportError(const std::exception& error) {
+    std::fprintf(stderr, "mojitally: %s\n", error.what());
+    std::fflush(stderr);
+    const char* off = std::getenv("MOJITALLY_NO_ERROR_DIALOG");
+    if (off && *off) return;
+    const ErrorDialogText text = ErrorDialogFor(error, Platform::UserLanguage());
+    MessageBoxW(nullptr, Wide(text.Message).c_str(), Wide(text.Title).c_str(),
+                MB_OK | MB_ICONERROR);
+}
+
+std::string_view EmbeddedResource(const std::string& name) {
+    const std::wstring wide(name.begin(), name.end());
+    HMODULE program = GetModuleHandleW(nullptr);
+    HRSRC found = FindResourceW(program, wide.c_str(), MAKEINTRESOURCEW(10));  // RT_RCDATA
+    HGLOBAL loaded = found ? LoadResource(program, found) : nullptr;
+    const void* bytes = loaded ? LockResource(loaded) : nullptr;
+    if (!bytes) return {};
+    return {static_cast<const char*>(bytes), size_t(SizeofResource(program, found))};
+}
+
+}  // namespace Gui

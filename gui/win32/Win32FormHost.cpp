@@ -1,0 +1,312 @@
+#include <dwrite.h>
+#include <windows.h>
+#include <windowsx.h>
+#include <wrl/client.h>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "gui/core/Form.h"
+#include "gui/core/FormLayout.h"
+#include "gui/core/Placement.h"
+#include "gui/core/PointerRouter.h"
+#include "gui/core/SystemFormHost.h"
+#include "gui/win32/EmbeddedResource.h"
+#include "gui/win32/WicFrameDecoder.h"
+#include "gui/win32/Win32Canvas.h"
+#include "gui/win32/Win32Timer.h"
+
+namespace Gui {
+namespace {
+
+constexpr wchar_t WindowClass[] = L"MojitallyForm";
+
+void RegisterWindowClass(WNDPROC procedure) {
+    static const bool registered = [&] {
+        WNDCLASSEXW windowClass{};
+        windowClass.cbSize = sizeof windowClass;
+        windowClass.style = CS_DBLCLKS;
+        windowClass.lpfnWndProc = procedure;
+        windowClass.hInstance = GetModuleHandleW(nullptr);
+        windowClass.hIcon = LoadIconW(windowClass.hInstance, MAKEINTRESOURCEW(1));
+        windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+        windowClass.lpszClassName = WindowClass;
+        return RegisterClassExW(&windowClass) != 0;
+    }();
+    (void)registered;
+}
+
+DWORD StyleOf(const FormLayout& layout) {
+    return layout.Border == BorderStyle::None ? WS_POPUP : WS_OVERLAPPEDWINDOW;
+}
+
+// The one window of a form: it turns the window's messages into the form's paint and pointer
+// events, and it is the form's window system. Sizes scale with the window's DPI; the form sees
+// logical pixels, the screen positions stay in device pixels.
+class Win32FormHost : public SystemFormHost {
+  public:
+    Win32FormHost(Form& form, const FormLayout& layout);
+    ~Win32FormHost() override;
+
+    void CentreOnScreen() override;
+    void Show() override;
+    std::unique_ptr<Timer> CreateTimer() override;
+    std::unique_ptr<FrameDecoder> OpenAnimation(const std::string& picture) override;
+
+    void Invalidate() override { InvalidateRect(window_, nullptr, FALSE); }
+    void Invalidate(const RectF& rect) override;
+    void Close() override {
+        if (window_) DestroyWindow(window_);
+    }
+    bool StartSystemMove() override;
+    PointF WindowPosition() const override;
+    void MoveWindow(PointF topLeft) override;
+
+  private:
+    static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM w, LPARAM l);
+    LRESULT Handle(UINT message, WPARAM w, LPARAM l);
+    bool HandlePointer(UINT message, LPARAM l);
+    void Route(PointerAction action, MouseButton button, LPARAM l, bool secondPress);
+    void Paint();
+    // Sizes the window and its back buffer for `dpi`.
+    void Scale(UINT dpi);
+    float PixelsPerDip() const { return float(dpi_) / 96; }
+    void FireTimer(UINT_PTR id);
+
+    Form& form_;
+    int width_;
+    int height_;
+    HWND window_ = nullptr;
+    UINT dpi_ = 96;
+    bool tracking_ = false;
+    Microsoft::WRL::ComPtr<IDWriteBitmapRenderTarget> buffer_;
+    TextMetricsCache textMetrics_;
+    std::vector<Win32Timer*> timers_;
+    UINT_PTR nextTimer_ = 1;
+};
+
+Win32FormHost::Win32FormHost(Form& form, const FormLayout& layout)
+    : form_(form), width_(layout.ClientWidth), height_(layout.ClientHeight) {
+    RegisterWindowClass(WindowProc);
+    const std::wstring title(layout.Title.begin(), layout.Title.end());
+    const DWORD extended = layout.StackingOrder == Stacking::StayOnTop ? WS_EX_TOPMOST : 0;
+    window_ = CreateWindowExW(extended, WindowClass, title.c_str(), StyleOf(layout), CW_USEDEFAULT,
+                              CW_USEDEFAULT, width_, height_, nullptr, nullptr,
+                              GetModuleHandleW(nullptr), this);
+    if (!window_) throw std::runtime_error("The window could not be created");
+    Scale(GetDpiForWindow(window_));
+}
+
+Win32FormHost::~Win32FormHost() {
+    if (window_) {
+        SetWindowLongPtrW(window_, GWLP_USERDATA, 0);
+        DestroyWindow(window_);
+    }
+}
+
+LRESULT CALLBACK Win32FormHost::WindowProc(HWND window, UINT message, WPARAM w, LPARAM l) {
+    if (message == WM_NCCREATE) {
+        auto* host =
+            static_cast<Win32FormHost*>(reinterpret_cast<CREATESTRUCTW*>(l)->lpCreateParams);
+        host->window_ = window;
+        SetWindowLongPtrW(window, GWLP_USERDATA, LONG_PTR(host));
+    }
+    auto* host = reinterpret_cast<Win32FormHost*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+    if (!host) return DefWindowProcW(window, message, w, l);
+    // An error in a handler must not unwind through the system.
+    try {
+        return host->Handle(message, w, l);
+    } catch (const std::exception& error) {
+        host->ReportError(error);
+        return 0;
+    }
+}
+
+LRESULT Win32FormHost::Handle(UINT message, WPARAM w, LPARAM l) {
+    if (HandlePointer(message, l)) return 0;
+    switch (message) {
+        case WM_PAINT:
+            Paint();
+            return 0;
+        case WM_ERASEBKGND:
+            return 1;
+        case WM_TIMER:
+            FireTimer(w);
+            return 0;
+        case WM_DPICHANGED: {
+            const RECT* suggested = reinterpret_cast<const RECT*>(l);
+            SetWindowPos(window_, nullptr, suggested->left, suggested->top, 0, 0,
+                         SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOSIZE);
+            Scale(HIWORD(w));
+            return 0;
+        }
+        case WM_DESTROY:
+            window_ = nullptr;
+            PostQuitMessage(0);
+            return 0;
+    }
+    return DefWindowProcW(window_, message, w, l);
+}
+
+// Every button's messages, a double click's as the second press of one.
+struct ButtonMessage {
+    UINT Message;
+    PointerAction Action;
+    MouseButton Button;
+    bool SecondPress;
+};
+constexpr ButtonMessage ButtonMessages[] = {
+    {WM_LBUTTONDOWN, PointerAction::Press, MouseButton::Primary, false},
+    {WM_LBUTTONUP, PointerAction::Release, MouseButton::Primary, false},
+    {WM_LBUTTONDBLCLK, PointerAction::Press, MouseButton::Primary, true},
+    {WM_RBUTTONDOWN, PointerAction::Press, MouseButton::Secondary, false},
+    {WM_RBUTTONUP, PointerAction::Release, MouseButton::Secondary, false},
+    {WM_RBUTTONDBLCLK, PointerAction::Press, MouseButton::Secondary, true},
+    {WM_MBUTTONDOWN, PointerAction::Press, MouseButton::Middle, false},
+    {WM_MBUTTONUP, PointerAction::Release, MouseButton::Middle, false},
+    {WM_MBUTTONDBLCLK, PointerAction::Press, MouseButton::Middle, true},
+};
+
+// The system tells of the pointer leaving only when asked again after each time it entered.
+bool Win32FormHost::HandlePointer(UINT message, LPARAM l) {
+    if (message == WM_MOUSEMOVE) {
+        if (!tracking_) {
+            TRACKMOUSEEVENT track{};
+            track.cbSize = sizeof track;
+            track.dwFlags = TME_LEAVE;
+            track.hwndTrack = window_;
+            tracking_ = TrackMouseEvent(&track);
+        }
+        Route(PointerAction::Move, MouseButton::Primary, l, false);
+        return true;
+    }
+    if (message == WM_MOUSELEAVE) {
+        tracking_ = false;
+        form_.RoutePointer({PointerAction::Leave});
+        return true;
+    }
+    for (const ButtonMessage& button : ButtonMessages) {
+        if (button.Message != message) continue;
+        Route(button.Action, button.Button, l, button.SecondPress);
+        return true;
+    }
+    return false;
+}
+
+// Client positions in logical pixels; screen positions stay the system's, as the window's do.
+void Win32FormHost::Route(PointerAction action, MouseButton button, LPARAM l, bool secondPress) {
+    POINT at{GET_X_LPARAM(l), GET_Y_LPARAM(l)};
+    const float scale = PixelsPerDip();
+    const float x = float(at.x) / scale, y = float(at.y) / scale;
+    ClientToScreen(window_, &at);
+    form_.RoutePointer({action, button, x, y, secondPress, float(at.x), float(at.y)});
+}
+
+void Win32FormHost::Scale(UINT dpi) {
+    dpi_ = dpi ? dpi : 96;
+    const int width = int(std::lround(float(width_) * PixelsPerDip()));
+    const int height = int(std::lround(float(height_) * PixelsPerDip()));
+    RECT frame{0, 0, width, height};
+    AdjustWindowRectExForDpi(&frame, DWORD(GetWindowLongW(window_, GWL_STYLE)), FALSE,
+                             DWORD(GetWindowLongW(window_, GWL_EXSTYLE)), dpi_);
+    SetWindowPos(window_, nullptr, 0, 0, frame.right - frame.left, frame.bottom - frame.top,
+                 SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOMOVE);
+    buffer_.Reset();
+    if (FAILED(TextEngine::Instance().Interop().CreateBitmapRenderTarget(nullptr, UINT(width),
+                                                                         UINT(height), &buffer_))) {
+        throw std::runtime_error("The window's back buffer could not be created");
+    }
+    // The canvas lays text out in device pixels (see Win32Canvas::TextWidth).
+    buffer_->SetPixelsPerDip(1);
+    InvalidateRect(window_, nullptr, FALSE);
+}
+
+// The form paints the dirty part into the back buffer, which then goes to the screen.
+void Win32FormHost::Paint() {
+    PAINTSTRUCT paint;
+    HDC screen = BeginPaint(window_, &paint);
+    HDC memory = buffer_->GetMemoryDC();
+    DIBSECTION dib{};
+    GetObjectW(GetCurrentObject(memory, OBJ_BITMAP), sizeof dib, &dib);
+    const RECT& dirty = paint.rcPaint;
+    const PixelBuffer pixels{static_cast<uint32_t*>(dib.dsBm.bmBits), int(dib.dsBm.bmWidth),
+                             int(dib.dsBm.bmHeight)};
+    const float scale = PixelsPerDip();
+    Win32Canvas canvas(*buffer_.Get(), pixels, scale,
+                       {dirty.left, dirty.top, dirty.right, dirty.bottom}, textMetrics_);
+    GdiFlush();
+    form_.PaintAll(canvas,
+                   {std::floor(float(dirty.left) / scale), std::floor(float(dirty.top) / scale),
+                    std::ceil(float(dirty.right) / scale), std::ceil(float(dirty.bottom) / scale)});
+    BitBlt(screen, dirty.left, dirty.top, dirty.right - dirty.left, dirty.bottom - dirty.top,
+           memory, dirty.left, dirty.top, SRCCOPY);
+    EndPaint(window_, &paint);
+}
+
+// The work area of the primary monitor, which leaves out the task bar.
+void Win32FormHost::CentreOnScreen() {
+    MONITORINFO monitor{};
+    monitor.cbSize = sizeof monitor;
+    GetMonitorInfoW(MonitorFromPoint({0, 0}, MONITOR_DEFAULTTOPRIMARY), &monitor);
+    RECT window;
+    GetWindowRect(window_, &window);
+    const RECT& work = monitor.rcWork;
+    const ScreenRect place =
+        CentredIn({work.left, work.top, work.right - work.left, work.bottom - work.top},
+                  window.right - window.left, window.bottom - window.top);
+    SetWindowPos(window_, nullptr, place.X, place.Y, 0, 0,
+                 SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOSIZE);
+}
+
+void Win32FormHost::Show() {
+    ShowWindow(window_, SW_SHOWNORMAL);
+    UpdateWindow(window_);
+}
+
+std::unique_ptr<Timer> Win32FormHost::CreateTimer() {
+    return std::make_unique<Win32Timer>(window_, nextTimer_++, timers_);
+}
+
+void Win32FormHost::FireTimer(UINT_PTR id) {
+    for (Win32Timer* timer : timers_) {
+        if (timer->Id() == id) return timer->Fire();
+    }
+}
+
+std::unique_ptr<FrameDecoder> Win32FormHost::OpenAnimation(const std::string& picture) {
+    return std::make_unique<WicFrameDecoder>(EmbeddedResource(picture));
+}
+
+void Win32FormHost::Invalidate(const RectF& rect) {
+    const float scale = PixelsPerDip();
+    const RECT device{LONG(std::floor(rect.Left * scale)), LONG(std::floor(rect.Top * scale)),
+                      LONG(std::ceil(rect.Right * scale)), LONG(std::ceil(rect.Bottom * scale))};
+    InvalidateRect(window_, &device, FALSE);
+}
+
+// The system's move loop runs until the button is released; timers keep firing in it.
+bool Win32FormHost::StartSystemMove() {
+    ReleaseCapture();
+    SendMessageW(window_, WM_SYSCOMMAND, SC_MOVE | HTCAPTION, 0);
+    return true;
+}
+
+PointF Win32FormHost::WindowPosition() const {
+    RECT window;
+    GetWindowRect(window_, &window);
+    return {float(window.left), float(window.top)};
+}
+
+void Win32FormHost::MoveWindow(PointF topLeft) {
+    SetWindowPos(window_, nullptr, int(std::lround(topLeft.X)), int(std::lround(topLeft.Y)), 0, 0,
+                 SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOSIZE);
+}
+
+}  // namespace
+
+std::unique_ptr<FormHost> CreateFormHost(Form& form, const FormLayout& layout) {
+    return std::make_unique<Win32FormHost>(form, layout);
+}
+
+}  // namespace Gui

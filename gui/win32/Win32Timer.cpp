@@ -1,0 +1,42 @@
+#include "gui/win32/Win32Timer.h"
+
+#include <algorithm>
+
+namespace Gui {
+
+Win32Timer::Win32Timer(HWND window, UINT_PTR id, std::vector<Win32Timer*>& live)
+    : window_(window), id_(id), live_(live) {
+    live_.push_back(this);
+}
+
+Win32Timer::~Win32Timer() {
+    KillTimer(window_, id_);
+    std::erase(live_, this);
+}
+
+int64_t Win32Timer::Now() const {
+    static const int64_t frequency = [] {
+        LARGE_INTEGER value;
+        QueryPerformanceFrequency(&value);
+        return value.QuadPart;
+    }();
+    LARGE_INTEGER counter;
+    QueryPerformanceCounter(&counter);
+    return counter.QuadPart / frequency * 1000 + counter.QuadPart % frequency * 1000 / frequency;
+}
+
+// The system rounds shorter times up to its minimum of 10 ms.
+void Win32Timer::CallAfter(int milliseconds, std::function<void()> due) {
+    due_ = std::move(due);
+    SetTimer(window_, id_, UINT(std::max(milliseconds, 0)), nullptr);
+}
+
+// A copy, so that the callback may set the next one.
+void Win32Timer::Fire() {
+    KillTimer(window_, id_);
+    const std::function<void()> due = std::move(due_);
+    due_ = nullptr;
+    if (due) due();
+}
+
+}  // namespace Gui
