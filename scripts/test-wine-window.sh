@@ -193,22 +193,22 @@ placed() { geometry | awk -v x="$1" -v y="$2" -v s="$3x$4" '{ split($1, p, ",");
 # screen_reader_tree LABEL CHECK_STATE WINDOW MESSAGE CHECK_BOX CLOSE_BUTTON, each place "X Y W H".
 screen_reader_tree() {
   {
-    echo "0 dialog \"モジタリー\" focusable action - $(placed $3) hit 0 outside - children 1..3 parent another-object"
+    echo "0 dialog \"モジタリー\" focusable,focused action - $(placed $3) hit 0 outside - children 1..3 parent another-object"
     echo "1 text \"今日は 12,345文字 入力しました。\" read-only action - $(placed $4) hit 1 next 2 previous - around - 2 - -"
     echo "2 check-button \"次回から表示しない\" $2 action \"切り替え\" $(placed $5) hit 2 next 3 previous 1 around 1 - - 3"
-    echo "3 push-button \"閉じる\" - action \"押す\" $(placed $6) hit 3 next - previous 2 around 1 - 2 -"
+    echo "3 push-button \"閉じる\" focusable action \"押す\" $(placed $6) hit 3 next - previous 2 around 1 - 2 -"
   } >"$work/tree.expected"
   msaa tree >"$work/tree.seen" || true
   cmp -s "$work/tree.expected" "$work/tree.seen" ||
     fail "what a screen reader finds $1: $(diff "$work/tree.expected" "$work/tree.seen")"
 }
-# state_changes ACTION COMMAND...: the state changes a win-event hook sees while COMMAND runs and
-# after the default action of child ACTION (none when empty).
+# state_changes ACTION COMMAND...: the changes of focus and state a win-event hook sees while
+# COMMAND runs and after the default action of child ACTION (none when empty).
 state_changes() {
   msaa watch 4000 $1 >"$work/events" &
   local watcher=$!
   shift
-  eventually grep -q ready "$work/events" || true
+  eventually grep -qs ready "$work/events" || true
   "$@"
   wait "$watcher"
   grep -v '^ready$' "$work/events" | tr '\n' ';'
@@ -217,12 +217,14 @@ state_changes() {
 echo "Windows program: a screen reader's tree, actions and events (MSAA)"
 cp "$work/unticked.ini" "$settings"
 if open 12345; then
-  screen_reader_tree "at 96 DPI" - "0 0 570 460" "4 40 562 45" "48 384 177 33" "408 376 113 50"
-  check "state changes after the check box's action" "state-change 2 checked;" "$(state_changes 2 true)"
+  screen_reader_tree "at 96 DPI" focusable "0 0 570 460" "4 40 562 45" "48 384 177 33" "408 376 113 50"
+  # The part whose state changed takes the focus, for screen readers speak only the focus's changes.
+  check "focus and state after the check box's action" "focus 2;state-change 2 checked,focusable,focused;" \
+    "$(state_changes 2 true)"
   eventually cmp -s "$settings" "$work/expected.ini" ||
     fail "settings after the check box's action: $(od -c "$settings" | head -5)"
   pointer 100 400
-  check "state changes after a click on the check box" "state-change 2 -;" \
+  check "state changes after a click on the check box" "state-change 2 focusable,focused;" \
     "$(state_changes "" xdotool click 1)"
   eventually cmp -s "$settings" "$work/unticked.ini" ||
     fail "settings after the click that unticks: $(od -c "$settings" | head -5)"
@@ -270,7 +272,7 @@ set_dpi 144
 if open 12345; then
   looks_right "at 144 DPI" "212,167 855x690" 843x133+6+6 45 "0 54 843 122" "168 139 693 492" \
     "0 0 $navy" "5 5 $navy" "7 7 $paper" "690 570 $navy" "96 600 $paper" "84 588 $navy"
-  screen_reader_tree "at 144 DPI" - "0 0 855 690" "6 60 843 68" "72 576 266 50" "612 564 170 75"
+  screen_reader_tree "at 144 DPI" focusable "0 0 855 690" "6 60 843 68" "72 576 266 50" "612 564 170 75"
   stop
 fi
 set_dpi 96

@@ -31,10 +31,15 @@ std::optional<LRESULT> Win32Accessible::Handle(UINT message, WPARAM w, LPARAM l)
     return LresultFromObject(__uuidof(IAccessible), w, object_);
 }
 
+// Screen readers speak a change of state only for the object with the focus, so the part whose
+// state a click or an action changed takes it, as a native check box does when clicked.
 void Win32Accessible::StateChanged(size_t part) {
-    if (object_)
-        NotifyWinEvent(EVENT_OBJECT_STATECHANGE, window_, OBJID_CLIENT,
-                       Win32FormAccessible::ChildId(part));
+    if (!object_) return;
+    const LONG child = Win32FormAccessible::ChildId(part);
+    if (object_->Focus(part) && object_->FocusedChild()) {
+        NotifyWinEvent(EVENT_OBJECT_FOCUS, window_, OBJID_CLIENT, child);
+    }
+    NotifyWinEvent(EVENT_OBJECT_STATECHANGE, window_, OBJID_CLIENT, child);
 }
 
 void Win32Accessible::Disconnect() {

@@ -65,6 +65,17 @@ void Win32FormAccessible::Disconnect() {
     CoDisconnectObject(this, 0);
 }
 
+bool Win32FormAccessible::Focus(size_t part) {
+    if (focused_ == part) return false;
+    focused_ = part;
+    return true;
+}
+
+std::optional<LONG> Win32FormAccessible::FocusedChild() const {
+    if (GetFocus() != window_) return {};
+    return focused_ ? ChildId(*focused_) : CHILDID_SELF;
+}
+
 HRESULT Win32FormAccessible::QueryInterface(REFIID id, void** object) {
     if (!object) return E_POINTER;
     if (id == __uuidof(IUnknown) || id == __uuidof(IDispatch) || id == __uuidof(IAccessible)) {
@@ -231,14 +242,15 @@ HRESULT Win32FormAccessible::get_accState(VARIANT child, VARIANT* state) {
     const Child found = Resolve(child);
     if (FAILED(found.Status)) return found.Status;
     LONG flags = IsWindowVisible(window_) ? 0 : STATE_SYSTEM_INVISIBLE;
-    if (!found.Part) {
-        flags |= STATE_SYSTEM_FOCUSABLE;
-        if (GetFocus() == window_) flags |= STATE_SYSTEM_FOCUSED;
-    } else if (Parts().Part(*found.Part).Role == AccessibleRole::StaticText) {
-        flags |= STATE_SYSTEM_READONLY;
-    } else if (Parts().Checked(*found.Part)) {
-        flags |= STATE_SYSTEM_CHECKED;
+    if (FocusedChild() == (found.Part ? ChildId(*found.Part) : CHILDID_SELF)) {
+        flags |= STATE_SYSTEM_FOCUSED;
     }
+    if (found.Part && Parts().Part(*found.Part).Role == AccessibleRole::StaticText) {
+        flags |= STATE_SYSTEM_READONLY;
+    } else {
+        flags |= STATE_SYSTEM_FOCUSABLE;
+    }
+    if (found.Part && Parts().Checked(*found.Part)) flags |= STATE_SYSTEM_CHECKED;
     return Integer(flags, state);
 }
 
@@ -257,12 +269,12 @@ HRESULT Win32FormAccessible::get_accKeyboardShortcut(VARIANT child, BSTR* shortc
     return get_accValue(child, shortcut);
 }
 
-// Only the window as a whole takes the keyboard focus.
 HRESULT Win32FormAccessible::get_accFocus(VARIANT* focus) {
     if (!focus) return E_POINTER;
     VariantInit(focus);
     if (!form_) return RPC_E_DISCONNECTED;
-    return GetFocus() == window_ ? Integer(CHILDID_SELF, focus) : S_FALSE;
+    const std::optional<LONG> focused = FocusedChild();
+    return focused ? Integer(*focused, focus) : S_FALSE;
 }
 
 HRESULT Win32FormAccessible::get_accSelection(VARIANT* selection) {

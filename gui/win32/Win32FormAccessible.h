@@ -24,6 +24,12 @@ class Win32FormAccessible final : public IAccessible {
   public:
     Win32FormAccessible(HWND window, const Form& form, UINT activate);
     static LONG ChildId(size_t part) { return LONG(part + 1); }
+    // Part `part` takes the accessible focus, within the window's keyboard focus, as a native
+    // control takes the focus when clicked; false when it had it already.
+    bool Focus(size_t part);
+    // The child id of what has the accessible focus; none while the window lacks the keyboard
+    // focus.
+    std::optional<LONG> FocusedChild() const;
     // Every later call fails as on an object whose window is gone; clients lose their proxies.
     void Disconnect();
 
@@ -82,6 +88,7 @@ class Win32FormAccessible final : public IAccessible {
     HWND window_;
     const Form* form_;
     UINT activate_;
+    std::optional<size_t> focused_;
 };
 #pragma GCC diagnostic pop
 

@@ -95,12 +95,13 @@ std::string States(IAccessible& object, long id) {
     const HRESULT status = object.get_accState(ChildId(id), &state);
     if (FAILED(status) || state.vt != VT_I4) Fail("get_accState", status);
     static const std::pair<long, const char*> names[] = {
-        {STATE_SYSTEM_CHECKED, "checked"},     {STATE_SYSTEM_READONLY, "read-only"},
-        {STATE_SYSTEM_FOCUSABLE, "focusable"}, {STATE_SYSTEM_INVISIBLE, "invisible"},
-        {STATE_SYSTEM_OFFSCREEN, "offscreen"}, {STATE_SYSTEM_UNAVAILABLE, "unavailable"},
+        {STATE_SYSTEM_CHECKED, "checked"},         {STATE_SYSTEM_READONLY, "read-only"},
+        {STATE_SYSTEM_FOCUSABLE, "focusable"},     {STATE_SYSTEM_FOCUSED, "focused"},
+        {STATE_SYSTEM_INVISIBLE, "invisible"},     {STATE_SYSTEM_OFFSCREEN, "offscreen"},
+        {STATE_SYSTEM_UNAVAILABLE, "unavailable"},
     };
     std::string result;
-    long rest = state.lVal & ~STATE_SYSTEM_FOCUSED;  // whether Wine gave the window focus varies
+    long rest = state.lVal;
     for (const auto& [flag, name] : names) {
         if (!(rest & flag)) continue;
         result += (result.empty() ? "" : ",") + std::string(name);
@@ -187,8 +188,11 @@ void DoDefaultAction(IAccessible& object, long id) {
     if (FAILED(status)) Fail("accDoDefaultAction", status);
 }
 
-void CALLBACK StateChanged(HWINEVENTHOOK, DWORD, HWND from, LONG object, LONG child, DWORD, DWORD) {
+void CALLBACK Changed(HWINEVENTHOOK, DWORD event, HWND from, LONG object, LONG child, DWORD,
+                      DWORD) {
     if (from != window || object != OBJID_CLIENT) return;
+    if (event == EVENT_OBJECT_FOCUS) return Print("focus " + std::to_string(child));
+    if (event != EVENT_OBJECT_STATECHANGE) return;
     ComPtr<IAccessible> accessible;
     VARIANT id;
     const HRESULT status =
@@ -201,8 +205,8 @@ void CALLBACK StateChanged(HWINEVENTHOOK, DWORD, HWND from, LONG object, LONG ch
 void Watch(IAccessible& object, DWORD milliseconds, long id) {
     DWORD process = 0;
     GetWindowThreadProcessId(window, &process);
-    HWINEVENTHOOK hook = SetWinEventHook(EVENT_OBJECT_STATECHANGE, EVENT_OBJECT_STATECHANGE,
-                                         nullptr, StateChanged, process, 0, WINEVENT_OUTOFCONTEXT);
+    HWINEVENTHOOK hook = SetWinEventHook(EVENT_OBJECT_FOCUS, EVENT_OBJECT_STATECHANGE, nullptr,
+                                         Changed, process, 0, WINEVENT_OUTOFCONTEXT);
     if (!hook) Fail("SetWinEventHook", HRESULT_FROM_WIN32(GetLastError()));
     Print("ready");
     if (id) DoDefaultAction(object, id);
