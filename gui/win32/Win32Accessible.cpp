@@ -28,6 +28,8 @@ std::optional<LRESULT> Win32Accessible::Handle(UINT message, WPARAM w, LPARAM l)
     if (message == WM_DESTROY) Disconnect();
     // The object id is a 32-bit value that arrives sign-extended or not, depending on the sender.
     if (message != WM_GETOBJECT || DWORD(l) != DWORD(OBJID_CLIENT) || !object_) return {};
+    // Not IID_IAccessible: MinGW's liboleacc.a resolves it to an import thunk, and the query for
+    // that fails.
     return LresultFromObject(__uuidof(IAccessible), w, object_);
 }
 
