@@ -35,6 +35,8 @@ class FileError : public std::runtime_error {
     FileAction Action() const { return action_; }
     const std::string& Path() const { return path_; }
     int ErrorNumber() const { return errorNumber_; }
+    // The program's own reason, where it found one.
+    std::optional<FileFault> Fault() const { return fault_; }
     // True when the file, or a folder its path needs, does not exist.
     bool NotFound() const;
     // The message in `language`, with the system's reason as the system words it.
