@@ -110,12 +110,53 @@ bool Unsupported(int error) {
     return error == EINVAL || error == ENOSYS || error == EOPNOTSUPP;
 }
 
+// Which file a name stands for, and whether it was written since: a rename changes its status
+// time, so that is left out.
+struct Identity {
+    dev_t device;
+    ino_t inode;
+    off_t size;
+    timespec modified;
+
+    explicit Identity(const struct stat& info)
+        : device(info.st_dev), inode(info.st_ino), size(info.st_size), modified(info.st_mtim) {}
+    bool operator==(const Identity& other) const {
+        return device == other.device && inode == other.inode && size == other.size &&
+               modified.tv_sec == other.modified.tv_sec &&
+               modified.tv_nsec == other.modified.tv_nsec;
+    }
+};
+
+// The identity of the file at `path` when it holds `expected`; none otherwise.
+std::optional<Identity> HoldsExpected(const std::string& path, const std::string& expected) {
+    UniqueFd fd = OpenExisting(path, O_RDONLY);
+    if (!fd || detail::ReadRegularFile(fd.Get(), path) != expected) return std::nullopt;
+    struct stat info {};
+    if (fstat(fd.Get(), &info) != 0) ThrowLastError();
+    return Identity(info);
+}
+
+// Whether the exchange swapped out the file that held the expected contents, and nothing wrote
+// it since: the name is looked at first, which takes one call, so that a wrong exchange is
+// undone at once; the contents only when it was the right file.
+bool SwappedOutExpected(const std::string& path, const Identity& checked,
+                        const std::string& expected) {
+    struct stat info {};
+    if (lstat(path.c_str(), &info) != 0 || Identity(info) != checked) return false;
+    try {
+        return ContentsOf(path) == expected;
+    } catch (const FileError&) {
+        return false;
+    }
+}
+
 // Puts the temporary file in the target's place when the target holds what `expected` says.
-// The exchange makes the check and the replacement one step for anyone who writes by rename, as
-// editors do: what it swapped out is compared afterwards, and swapped back in when another
-// program wrote it meanwhile. Only a rename by another program in the moment between the two
-// exchanges is lost then; a file system without the exchange leaves the wider moment between a
-// comparison and the rename.
+// No system call renames on the condition of a file's contents, so another program that writes
+// in the moment between the comparison and the rename would be overwritten. Where the file
+// system can exchange two names, the exchange goes right after the comparison, and what it
+// swapped out is looked at again: when another program wrote meanwhile, the names are exchanged
+// back at once, and the caller merges again. What is left is the moment between the two
+// exchanges, in which a reader sees the new contents without the other program's last write.
 bool PutInPlace(TempFile& temp, const std::string& target, const ExpectedContents* expected) {
     const char* from = temp.Path().c_str();
     if (expected && !*expected) {
@@ -126,13 +167,11 @@ bool PutInPlace(TempFile& temp, const std::string& target, const ExpectedContent
         if (errno == EEXIST) return false;
         if (!Unsupported(errno)) ThrowLastError();
     } else if (expected) {
+        const std::optional<Identity> checked = HoldsExpected(target, **expected);
+        if (!checked) return false;
         if (renameat2(AT_FDCWD, from, AT_FDCWD, target.c_str(), RENAME_EXCHANGE) == 0) {
-            ExpectedContents swappedOut;
-            try {
-                swappedOut = ContentsOf(temp.Path());
-            } catch (...) {
-            }
-            if (swappedOut == *expected) return true;  // the old file goes with the temporary name
+            // The old file goes with the temporary name.
+            if (SwappedOutExpected(temp.Path(), *checked, **expected)) return true;
             if (renameat2(AT_FDCWD, from, AT_FDCWD, target.c_str(), RENAME_EXCHANGE) != 0) {
                 // What the other program wrote keeps the temporary name rather than being lost.
                 temp.HandOver();
