@@ -175,10 +175,10 @@ class TempFile {
 
 bool Save(const std::u16string& path, std::string_view bytes, const ExpectedContents* expected) {
     try {
-        const std::optional<DWORD> attributes = AttributesToKeep(path);
         if (!IsDiskFile(path)) {
             throw FileError(FileAction::Write, NativePath(path), FileFault::NotARegularFile);
         }
+        const std::optional<DWORD> attributes = AttributesToKeep(path);
         TempFile temp(path);
         temp.Write(bytes);
         return temp.Commit(path, attributes, expected);
