@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 
 namespace Platform::detail {
@@ -15,16 +16,6 @@ std::string_view LineEnd(std::string_view text) {
     if (text.starts_with("\xFF\xFE")) return {"\n\0", 2};
     if (text.starts_with("\xFE\xFF")) return {"\0\n", 2};
     return "\n";
-}
-
-std::string Padded(std::string_view bytes, size_t length) {
-    std::string padded(bytes);
-    const std::string_view end = LineEnd(bytes);
-    while (padded.size() + end.size() <= length) padded += end;
-    // A text of odd length in a two-byte encoding cannot be padded evenly; a NUL, a blank to
-    // reading, fills the last byte.
-    padded.resize(std::max(padded.size(), length), '\0');
-    return padded;
 }
 
 // Only system calls from here on: the helper is a fork of a program that may run threads.
@@ -67,8 +58,18 @@ int ReplaceOutliving(int fd, std::string_view padded, size_t length, std::string
 
 }  // namespace
 
+std::string PaddedText(std::string_view bytes, size_t length) {
+    std::string padded(bytes);
+    const std::string_view end = LineEnd(bytes);
+    while (padded.size() + end.size() <= length) padded += end;
+    // A NUL, a blank to reading, fills a last odd byte. (A UTF-16 text of odd length, which only
+    // a damaged file gives, would take the padding's first byte into a character.)
+    padded.resize(std::max(padded.size(), length), '\0');
+    return padded;
+}
+
 int OverwriteInPlace(int fd, const std::string& old, std::string_view bytes) {
-    const std::string padded = Padded(bytes, old.size());
+    const std::string padded = PaddedText(bytes, old.size());
     // The lock goes with the open file, which the helper shares: it ends when both let go. A file
     // someone else holds locked is written all the same; the lock only lets readers wait.
     flock(fd, LOCK_EX | LOCK_NB);

@@ -18,4 +18,8 @@ namespace Platform::detail {
 // A reader that takes a shared lock (flock) on the file waits until the helper has done.
 int OverwriteInPlace(int fd, const std::string& old, std::string_view bytes);
 
+// `bytes` padded to `length` with line ends in their encoding (see above); as they are when they
+// are as long already.
+std::string PaddedText(std::string_view bytes, size_t length);
+
 }  // namespace Platform::detail
