@@ -70,6 +70,11 @@ void CopySecurity(const std::u16string& from, const std::u16string& to) {
         OWNER_SECURITY_INFORMATION | GROUP_SECURITY_INFORMATION | DACL_SECURITY_INFORMATION, &owner,
         &group, &access, nullptr, &descriptor);
     if (error != ERROR_SUCCESS) throw SystemError{error};
+    // A file system without access lists (FAT) gives none, and takes none.
+    if (!access) {
+        LocalFree(descriptor);
+        return;
+    }
     SECURITY_DESCRIPTOR_CONTROL control = 0;
     DWORD revision = 0;
     GetSecurityDescriptorControl(descriptor, &control, &revision);
