@@ -44,16 +44,20 @@ int Replace(int fd, std::string_view padded, size_t length, std::string_view old
     return error;
 }
 
-// Runs Replace in a child process and waits for it; in this process when there can be none.
+// Runs Replace in a child process and waits for it; in this process when there can be none, or
+// when the child was stopped before it was done (which leaves the old or the padded new text) or
+// cannot be waited for (where the program lets the system reap its children).
 int ReplaceOutliving(int fd, std::string_view padded, size_t length, std::string_view old) {
-    pid_t helper = fork();
-    if (helper < 0) return Replace(fd, padded, length, old);
+    const pid_t helper = fork();
     if (helper == 0) _exit(Replace(fd, padded, length, old));
+    if (helper < 0) return Replace(fd, padded, length, old);
     int status = 0;
-    while (waitpid(helper, &status, 0) < 0) {
-        if (errno != EINTR) return errno;
-    }
-    return WIFEXITED(status) ? WEXITSTATUS(status) : EIO;
+    pid_t waited = 0;
+    do {
+        waited = waitpid(helper, &status, 0);
+    } while (waited < 0 && errno == EINTR);
+    if (waited == helper && WIFEXITED(status)) return WEXITSTATUS(status);
+    return Replace(fd, padded, length, old);
 }
 
 }  // namespace
