@@ -55,10 +55,13 @@ TEST(SaveCallStops, EachCallLeavesTheOldTextOrOneThatReadsAsTheNew) {
         const char* name;
         long call;
     } calls[] = {
-        {"openat", SYS_openat}, {"pread64", SYS_pread64},   {"flock", SYS_flock},
-        {"clone", SYS_clone},   {"pwrite64", SYS_pwrite64}, {"ftruncate", SYS_ftruncate},
-        {"fsync", SYS_fsync},   {"wait4", SYS_wait4},       {"renameat2", SYS_renameat2},
-        {"rename", SYS_rename}, {"unlink", SYS_unlink},
+        {"openat", SYS_openat},     {"pread64", SYS_pread64},   {"flock", SYS_flock},
+        {"clone", SYS_clone},       {"pwrite64", SYS_pwrite64}, {"ftruncate", SYS_ftruncate},
+        {"fsync", SYS_fsync},       {"wait4", SYS_wait4},       {"renameat2", SYS_renameat2},
+        {"unlinkat", SYS_unlinkat},
+#ifdef SYS_rename  // newer systems have only the calls relative to a folder
+        {"rename", SYS_rename},     {"unlink", SYS_unlink},
+#endif
     };
     for (bool inPlace : {false, true}) {
         for (const auto& row : calls) {
