@@ -14,7 +14,8 @@ namespace Platform::detail {
 //   stop between the two leaves the new text and the padding.
 // - the kernel copies a write page by page and gives up between pages when the writer is killed,
 //   which would leave the new text's start before the old text's end. So a helper process of its
-//   own does the write and the cut: a kill of the program, or a crash, does not stop it.
+//   own does the write and the cut: a kill of the program, or a crash, does not stop it; should
+//   the helper be stopped, the program writes again itself.
 // A reader that takes a shared lock (flock) on the file waits until the helper has done.
 int OverwriteInPlace(int fd, const std::string& old, std::string_view bytes);
 
