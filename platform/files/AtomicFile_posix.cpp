@@ -136,13 +136,19 @@ std::optional<Identity> HoldsExpected(const std::string& path, const std::string
     return Identity(info);
 }
 
+// Whether `path` stands for the file of that identity: one call, so that it can come right
+// before or after an exchange.
+bool Names(const std::string& path, const Identity& identity) {
+    struct stat info {};
+    return lstat(path.c_str(), &info) == 0 && Identity(info) == identity;
+}
+
 // Whether the exchange swapped out the file that held the expected contents, and nothing wrote
 // it since: the name is looked at first, which takes one call, so that a wrong exchange is
 // undone at once; the contents only when it was the right file.
 bool SwappedOutExpected(const std::string& path, const Identity& checked,
                         const std::string& expected) {
-    struct stat info {};
-    if (lstat(path.c_str(), &info) != 0 || Identity(info) != checked) return false;
+    if (!Names(path, checked)) return false;
     try {
         return ContentsOf(path) == expected;
     } catch (const FileError&) {
@@ -153,10 +159,12 @@ bool SwappedOutExpected(const std::string& path, const Identity& checked,
 // Puts the temporary file in the target's place when the target holds what `expected` says.
 // No system call renames on the condition of a file's contents, so another program that writes
 // in the moment between the comparison and the rename would be overwritten. Where the file
-// system can exchange two names, the exchange goes right after the comparison, and what it
-// swapped out is looked at again: when another program wrote meanwhile, the names are exchanged
-// back at once, and the caller merges again. What is left is the moment between the two
-// exchanges, in which a reader sees the new contents without the other program's last write.
+// system can exchange two names, the contents are compared first, then the name is looked at
+// once more right before the exchange, and what the exchange swapped out is looked at again:
+// when another program wrote meanwhile, the names are exchanged back at once, and the caller
+// merges again. What is left is a writer that renames between the last look and the exchange, and
+// a reader that reads in the moment between the two exchanges: it sees the new contents without
+// that writer's last write.
 bool PutInPlace(TempFile& temp, const std::string& target, const ExpectedContents* expected) {
     const char* from = temp.Path().c_str();
     if (expected && !*expected) {
@@ -168,7 +176,7 @@ bool PutInPlace(TempFile& temp, const std::string& target, const ExpectedContent
         if (!Unsupported(errno)) ThrowLastError();
     } else if (expected) {
         const std::optional<Identity> checked = HoldsExpected(target, **expected);
-        if (!checked) return false;
+        if (!checked || !Names(target, *checked)) return false;
         if (renameat2(AT_FDCWD, from, AT_FDCWD, target.c_str(), RENAME_EXCHANGE) == 0) {
             // The old file goes with the temporary name.
             if (SwappedOutExpected(temp.Path(), *checked, **expected)) return true;
