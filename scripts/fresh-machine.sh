@@ -20,6 +20,8 @@ for tool in debootstrap slirp4netns; do
 done
 
 root=$(mktemp -d /var/tmp/mojitally-fresh-root.XXXXXX)
+# The root's own / is this folder: mktemp's 0700 would lock every other user out of the system.
+chmod 0755 "$root"
 netns=mojitally-fresh-$$
 holder=""
 slirp=""
