@@ -25,6 +25,7 @@ void Add(Premultiplied& sum, const Premultiplied& part) {
 // rounds every value above -0.5 as lround does; anything lower clamps to 0 either way.
 // MinGW's lround is a library call that took more time than the rest of the blend.
 uint32_t RoundedChannel(float value) {
+    // NOLINTNEXTLINE(bugprone-incorrect-roundings): exact for a float widened first, as above.
     return uint32_t(std::clamp(int(double(value) + 0.5), 0, 255));
 }
 
