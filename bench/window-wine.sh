@@ -5,7 +5,8 @@
 #
 # Start-up, the median of several runs taken in turns: from exec to the window shown. Wine's
 # server, its services and its desktop process are running already (a first run, not counted,
-# starts them), so that Wine's own start is not counted.
+# starts them, and Notepad is kept open meanwhile, since Wine's desktop process ends with the last
+# program that uses it), so that Wine's own start is not counted.
 # The animation: both programs at once over the same seconds, each on an Xvfb of its own so that
 # neither covers the other (a covered window rests), measured while the machine's load is the
 # same for both: the processor time of each, and the wineserver's beside the Windows program's;
@@ -24,8 +25,11 @@ cmake --preset release >/dev/null
 cmake --build --preset release --target mojitally >/dev/null
 cmake --preset windows-release >/dev/null
 cmake --build --preset windows-release >/dev/null
+wine=/usr/lib/wine/wine64
+wineserver=/usr/lib/wine/wineserver
 linux=("$PWD/build/release/app/mojitally" 12345)
-windows=("$PWD/build/windows-release/app/mojitally.exe" 12345)
+# The Windows program in a Japanese locale (code page 932), as its users run it.
+windows=(env LC_ALL=ja_JP.UTF-8 "$wine" "$PWD/build/windows-release/app/mojitally.exe" 12345)
 
 work=$(mktemp -d)
 start_xvfb "$work"
@@ -34,8 +38,6 @@ export XDG_CONFIG_HOME="$work"
 Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display2" 2>/dev/null &
 second_xvfb=$!
 
-wine=/usr/lib/wine/wine64
-wineserver=/usr/lib/wine/wineserver
 export WINEPREFIX="$work/wineprefix" WINEARCH=win64 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 mkdir -p "$WINEPREFIX"
 "$wineserver" -p
@@ -102,26 +104,29 @@ close() {
 median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 
 echo "Load average at the start: $(load)"
-open wine "$wine" "${windows[@]}"
+"$wine" notepad >/dev/null 2>&1 &
+notepad=$!
+open wine "${windows[@]}"
 close "$pid"
 for ((run = 0; run < runs; run++)); do
     open mojitally "${linux[@]}"
     close "$pid"
     echo "$shown" >>"$work/linux.shown"
-    open wine "$wine" "${windows[@]}"
+    open wine "${windows[@]}"
     close "$pid"
     echo "$shown" >>"$work/wine.shown"
 done
+close "$notepad"
 linux_shown=$(median <"$work/linux.shown")
 wine_shown=$(median <"$work/wine.shown")
 echo "Start-up under Xvfb $DISPLAY, median of $runs runs in turns, ms from exec to the window shown" \
-    "(Wine's server and desktop already running):"
+    "(Wine's server and desktop process already running):"
 printf '  Linux %6d   Windows under Wine %6d   Wine / Linux %5.2f x\n' "$linux_shown" "$wine_shown" \
     "$(awk -v w="$wine_shown" -v l="$linux_shown" 'BEGIN { print w / l }')"
 
 DISPLAY="$linux_display" open mojitally "${linux[@]}"
 linux_pid=$pid
-open wine "$wine" "${windows[@]}"
+open wine "${windows[@]}"
 wine_pid=$(xprop -id "$window" _NET_WM_PID | awk '{ print $NF }')
 server=$(server_pid)
 sleep 2 # past start-up work
