@@ -55,9 +55,12 @@ if [ ${#missing[@]} -gt 0 ]; then
   if [[ " ${missing[*]}" == *:arm64* ]] && ! dpkg --print-foreign-architectures | grep -qx arm64; then
     step "adding the arm64 architecture" $sudo dpkg --add-architecture arm64
   fi
-  step "updating the package lists" $sudo apt-get update -q
+  # apt-get update passes over a registry it cannot reach unless told not to; retries ride out a
+  # passing fault of the network.
+  step "updating the package lists" $sudo apt-get -o Acquire::Retries=3 update -q --error-on=any
   step "installing ${#missing[@]} packages: ${missing[*]}" \
-    $sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${missing[@]}"
+    $sudo env DEBIAN_FRONTEND=noninteractive apt-get -o Acquire::Retries=3 install -y -q \
+    --no-install-recommends "${missing[@]}"
 fi
 for name in "${missing_locales[@]}"; do
   step "generating the locale $name.UTF-8" $sudo localedef -i "$name" -f UTF-8 "$name.UTF-8"

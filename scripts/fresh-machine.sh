@@ -60,7 +60,13 @@ slirp4netns --configure --mtu=65520 --disable-host-loopback "$holder" tap0 \
   >"$logs/slirp4netns.log" 2>&1 &
 slirp=$!
 echo "nameserver 10.0.2.3" >"$root/etc/resolv.conf"
-for _ in $(seq 50); do ip netns exec "$netns" ip -4 route | grep -q default && break; sleep 0.1; done
+host=$(sed -E 's|^[a-z]+://([^/:]+).*|\1|' <<<"$mirror")
+for _ in $(seq 100); do
+  ip netns exec "$netns" chroot "$root" getent hosts "$host" >/dev/null && break
+  sleep 0.3
+done
+ip netns exec "$netns" chroot "$root" getent hosts "$host" >/dev/null ||
+  { echo "fresh-machine: the root's network does not resolve $host" >&2; exit 1; }
 
 # One command of the README, run in the root: its own mount and process namespaces, so that its
 # mounts and any process it leaves behind end with it.

@@ -15,7 +15,7 @@ stage() {
 summary() {
   local status=$?
   echo "== stages (load $(cut -d' ' -f1-3 /proc/loadavg))"
-  printf '  %s\n' "${stages[@]}"
+  [ ${#stages[@]} -eq 0 ] || printf '  %s\n' "${stages[@]}"
   [ "$status" -eq 0 ] && echo "== every test passed in $SECONDS s" || echo "== FAILED after $SECONDS s"
 }
 trap summary EXIT
