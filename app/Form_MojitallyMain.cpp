@@ -53,8 +53,8 @@ void FillText(Canvas& canvas, const RectF& rect, const std::u16string& text, Tex
 
 }  // namespace
 
-TFormMojitallyMain::TFormMojitallyMain(const FormLayout& layout)
-    : Form(layout, MethodTable<TFormMojitallyMain>(this, Handlers)),
+TFormMojitallyMain::TFormMojitallyMain(FormHost& host, const FormLayout& layout)
+    : Form(host, layout, MethodTable<TFormMojitallyMain>(this, Handlers)),
       SkAnimatedImage(&AnimatedImageNamed("SkAnimatedImage")),
       ImageCloseButton(&ControlNamed("ImageCloseButton")),
       ImageCheckDontShowMessage(&ControlNamed("ImageCheckDontShowMessage")) {
@@ -62,7 +62,7 @@ TFormMojitallyMain::TFormMojitallyMain(const FormLayout& layout)
     Describe(AccessibleDescriptionOf(*this));
 }
 
-TFormMojitallyMain::TFormMojitallyMain() : TFormMojitallyMain(MainLayout()) {}
+TFormMojitallyMain::TFormMojitallyMain(FormHost& host) : TFormMojitallyMain(host, MainLayout()) {}
 
 TFormMojitallyMain::~TFormMojitallyMain() {
     Destroy();

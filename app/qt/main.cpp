@@ -50,13 +50,11 @@ int Run(char* program) {
         Assets::Register();
         fontConfiguration.wait();
         Gui::InstallFontSubstitutes(Assets::IconFont());
+        Gui::QtFormHost host;
         // The icon goes to the window manager only: decoding its seven sizes can follow the
         // first frame.
-        return Program::RunMainWindow([](Gui::Form& form) {
-            dynamic_cast<Gui::QtFormHost&>(form.Host()).AfterFirstPaint([] {
-                QApplication::setWindowIcon(Assets::ProgramIcon());
-            });
-        });
+        host.AfterFirstPaint([] { QApplication::setWindowIcon(Assets::ProgramIcon()); });
+        return Program::RunMainWindow(host);
     } catch (const std::exception& error) {
         Gui::ReportError(error);
         return 1;

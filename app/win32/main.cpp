@@ -7,6 +7,7 @@
 #include "gui/core/Application.h"
 #include "gui/win32/EmbeddedResource.h"
 #include "gui/win32/TextEngine.h"
+#include "gui/win32/Win32FormHost.h"
 #include "platform/os/OsServices.h"
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
@@ -20,7 +21,8 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
     try {
         Modules::Running modules(Program::ProgramModules());
         Gui::TextEngine::Instance().SetIconFont(Gui::EmbeddedResource("MojitallyIcons.ttf"));
-        return Program::RunMainWindow();
+        Gui::Win32FormHost host;
+        return Program::RunMainWindow(host);
     } catch (const std::exception& error) {
         Gui::ReportError(error);
         return 1;

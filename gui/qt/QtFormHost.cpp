@@ -56,19 +56,19 @@ QRect ToQRect(const RectF& rect) {
 
 }  // namespace
 
-std::unique_ptr<FormHost> CreateFormHost(Form& form, const FormLayout& layout) {
-    return std::make_unique<QtFormHost>(form, layout);
+QtFormHost::QtFormHost() {
+    InstallAccessibility();
 }
 
-QtFormHost::QtFormHost(Form& form, const FormLayout& layout)
-    : QWidget(nullptr, FlagsFor(layout)), form_(form) {
+void QtFormHost::Attach(Form& form, const FormLayout& layout) {
+    form_ = &form;
+    setWindowFlags(FlagsFor(layout));
     setWindowTitle(QString::fromStdU16String(layout.Title));
     setFixedSize(layout.ClientWidth, layout.ClientHeight);
     setMouseTracking(true);
     // The form paints every pixel itself.
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAttribute(Qt::WA_NoSystemBackground);
-    InstallAccessibility();
 }
 
 // Without a window manager a new window would stay at (0, 0), so the position is set here. An
@@ -87,8 +87,8 @@ void QtFormHost::CentreOnScreen() {
 // main thread waits for it before it goes back to the message loop, where events change the form.
 // The check of the fonts only writes a line on standard error: it follows the first frame.
 void QtFormHost::Show() {
-    AfterFirstPaint([this] { WarnOfUncoveredCharacters(form_); });
-    if (!isVisible()) firstFrame_.Start(form_, *this, textMetrics_);
+    AfterFirstPaint([this] { WarnOfUncoveredCharacters(*form_); });
+    if (!isVisible()) firstFrame_.Start(*form_, *this, textMetrics_);
     show();
     WatchVisibility();
     firstFrame_.Finish();
@@ -116,7 +116,7 @@ bool QtFormHost::eventFilter(QObject* watched, QEvent* event) {
 
 void QtFormHost::UpdateOnScreen() {
     const bool onScreen = exposed_ && !covered_;
-    if (onScreen != onScreen_) form_.SetOnScreen(onScreen_ = onScreen);
+    if (onScreen != onScreen_) form_->SetOnScreen(onScreen_ = onScreen);
 }
 
 std::unique_ptr<Timer> QtFormHost::CreateTimer() {
@@ -153,9 +153,9 @@ void QtFormHost::PaintForm(QPainter& painter, const QRect& dirty) {
                      float(dirty.bottom())};
     // An error in a handler must not unwind through Qt.
     try {
-        form_.PaintAll(canvas, rect);
+        form_->PaintAll(canvas, rect);
     } catch (const std::exception& error) {
-        form_.ReportError(error);
+        form_->ReportError(error);
     }
 }
 
@@ -168,26 +168,26 @@ void QtFormHost::AfterFirstPaint(std::function<void()> work) {
 }
 
 void QtFormHost::mousePressEvent(QMouseEvent* event) {
-    form_.RoutePointer(ToPointerEvent(PointerAction::Press, *event));
+    form_->RoutePointer(ToPointerEvent(PointerAction::Press, *event));
 }
 
 // Qt gives the second press of a double click as this event alone, without a press event.
 void QtFormHost::mouseDoubleClickEvent(QMouseEvent* event) {
     PointerEvent pointer = ToPointerEvent(PointerAction::Press, *event);
     pointer.SecondPressOfDoubleClick = true;
-    form_.RoutePointer(pointer);
+    form_->RoutePointer(pointer);
 }
 
 void QtFormHost::mouseMoveEvent(QMouseEvent* event) {
-    form_.RoutePointer(ToPointerEvent(PointerAction::Move, *event));
+    form_->RoutePointer(ToPointerEvent(PointerAction::Move, *event));
 }
 
 void QtFormHost::mouseReleaseEvent(QMouseEvent* event) {
-    form_.RoutePointer(ToPointerEvent(PointerAction::Release, *event));
+    form_->RoutePointer(ToPointerEvent(PointerAction::Release, *event));
 }
 
 void QtFormHost::leaveEvent(QEvent*) {
-    form_.RoutePointer({PointerAction::Leave});
+    form_->RoutePointer({PointerAction::Leave});
 }
 
 // Whatever the form repaints has changed since its first frame was painted ahead.

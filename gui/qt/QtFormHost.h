@@ -17,8 +17,9 @@ namespace Gui {
 // hands it to the form, which decides what happens, and it is the form's window system.
 class QtFormHost : public QWidget, public SystemFormHost {
   public:
-    QtFormHost(Form& form, const FormLayout& layout);
+    QtFormHost();
 
+    void Attach(Form& form, const FormLayout& layout) override;
     void CentreOnScreen() override;
     void Show() override;
     std::unique_ptr<Timer> CreateTimer() override;
@@ -32,7 +33,7 @@ class QtFormHost : public QWidget, public SystemFormHost {
     PointF WindowPosition() const override;
     void MoveWindow(PointF topLeft) override;
 
-    Form& HostedForm() const { return form_; }
+    Form& HostedForm() const { return *form_; }
     // Runs `work` once the window's first paint is on the screen: for what the first frame need
     // not wait for.
     void AfterFirstPaint(std::function<void()> work);
@@ -54,7 +55,7 @@ class QtFormHost : public QWidget, public SystemFormHost {
     // Tells the form whether any of the window can be seen, when that changes.
     void UpdateOnScreen();
 
-    Form& form_;
+    Form* form_ = nullptr;
     std::unique_ptr<X11Visibility> visibility_;
     TextMetricsCache textMetrics_;
     FirstFramePainter firstFrame_;

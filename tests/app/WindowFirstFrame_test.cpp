@@ -12,18 +12,19 @@ namespace {
 
 using Form_MojitallyMain::TFormMojitallyMain;
 
-QImage Grab(TFormMojitallyMain& form) {
-    return dynamic_cast<Gui::QtFormHost&>(form.Host()).grab().toImage();
+QImage Grab(Gui::QtFormHost& host) {
+    return host.grab().toImage();
 }
 
 // What the shown window paints itself, after its first paint, for a state of its check box.
 QImage PaintedWith(bool checked) {
     TestSupport::TempHome home;
-    TFormMojitallyMain form;
+    Gui::QtFormHost host;
+    TFormMojitallyMain form(host);
     form.Checked = checked;
     form.Show();
-    Grab(form);
-    return Grab(form);
+    Grab(host);
+    return Grab(host);
 }
 
 TEST(WindowFirstFrame, IsCopiedOnceUnlessTheFormAskedForARepaint) {
@@ -42,12 +43,13 @@ TEST(WindowFirstFrame, IsCopiedOnceUnlessTheFormAskedForARepaint) {
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
         TestSupport::TempHome home;
-        TFormMojitallyMain form;
+        Gui::QtFormHost host;
+        TFormMojitallyMain form(host);
         form.Show();
         form.Checked = true;
         if (row.repaintAsked) form.Invalidate();
-        EXPECT_EQ(Grab(form), row.firstPaint);
-        EXPECT_EQ(Grab(form), checked) << "the second paint";
+        EXPECT_EQ(Grab(host), row.firstPaint);
+        EXPECT_EQ(Grab(host), checked) << "the second paint";
     }
 }
 
