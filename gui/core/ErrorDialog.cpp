@@ -1,6 +1,6 @@
 #include "gui/core/ErrorDialog.h"
 
-#include "platform/files/FileError.h"
+#include "platform/os/FileError.h"
 #include "platform/text/AnsiCodePage.h"
 
 namespace Gui {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QWidget>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -9,13 +8,14 @@
 #include "gui/core/SystemFormHost.h"
 #include "gui/core/TextMetricsCache.h"
 #include "gui/qt/FirstFramePainter.h"
+#include "gui/qt/FormWidget.h"
 #include "gui/qt/X11Visibility.h"
 
 namespace Gui {
 
 // The one Qt widget of a form: it receives every paint and pointer event of the window and
 // hands it to the form, which decides what happens, and it is the form's window system.
-class QtFormHost : public QWidget, public SystemFormHost {
+class QtFormHost : public FormWidget, public SystemFormHost {
   public:
     QtFormHost();
 
@@ -33,7 +33,7 @@ class QtFormHost : public QWidget, public SystemFormHost {
     PointF WindowPosition() const override;
     void MoveWindow(PointF topLeft) override;
 
-    Form& HostedForm() const { return *form_; }
+    Form& HostedForm() const override { return *form_; }
     // Runs `work` once the window's first paint is on the screen: for what the first frame need
     // not wait for.
     void AfterFirstPaint(std::function<void()> work);

@@ -8,7 +8,7 @@
 #include <climits>
 #include <functional>
 
-#include "platform/files/FileError.h"
+#include "platform/os/FileError.h"
 #include "platform/os/OsServices.h"
 
 namespace Platform {

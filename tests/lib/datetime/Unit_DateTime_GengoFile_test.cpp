@@ -3,8 +3,8 @@
 #include <filesystem>
 
 #include "lib/datetime/Unit_DateTime.h"
-#include "platform/files/FileError.h"
 #include "platform/files/Utf8File.h"
+#include "platform/os/FileError.h"
 #include "platform/os/OsServices.h"
 #include "tests/support/QuickProgram.h"
 #include "tests/support/TempDir.h"
