@@ -7,6 +7,7 @@
 
 #include "gui/core/Form.h"
 #include "gui/qt/FormWidget.h"
+#include "gui/qt/QtGeometry.h"
 
 namespace Gui {
 namespace {
@@ -68,9 +69,8 @@ class PartAccessible : public QAccessibleInterface, public QAccessibleActionInte
 
 QRect PartAccessible::rect() const {
     if (!isValid()) return {};
-    const RectF bounds = Parts().Bounds(index_);
-    const QPoint topLeft = host_->mapToGlobal(QPoint(qRound(bounds.Left), qRound(bounds.Top)));
-    return {topLeft, QSize(qRound(bounds.Width()), qRound(bounds.Height()))};
+    const QRect local = ToAlignedQRect(Parts().Bounds(index_));
+    return {host_->mapToGlobal(local.topLeft()), local.size()};
 }
 
 QAccessible::State PartAccessible::state() const {

@@ -16,6 +16,7 @@
 #include "gui/qt/QtAccessible.h"
 #include "gui/qt/QtCanvas.h"
 #include "gui/qt/QtFrameDecoder.h"
+#include "gui/qt/QtGeometry.h"
 #include "gui/qt/QtTimer.h"
 
 namespace Gui {
@@ -44,14 +45,9 @@ MouseButton ButtonOf(const QMouseEvent& event) {
 // Qt hands a release outside the window to the widget that had the press, with coordinates
 // outside it; the form judges every position itself.
 PointerEvent ToPointerEvent(PointerAction action, const QMouseEvent& event) {
-    const QPointF at = event.position();
-    const QPointF screen = event.globalPosition();
-    return {action, ButtonOf(event),   float(at.x()),    float(at.y()),
-            false,  float(screen.x()), float(screen.y())};
-}
-
-QRect ToQRect(const RectF& rect) {
-    return QRectF(QPointF(rect.Left, rect.Top), QPointF(rect.Right, rect.Bottom)).toAlignedRect();
+    const PointF at = ToPointF(event.position());
+    const PointF screen = ToPointF(event.globalPosition());
+    return {action, ButtonOf(event), at.X, at.Y, false, screen.X, screen.Y};
 }
 
 }  // namespace
@@ -77,9 +73,8 @@ void QtFormHost::Attach(Form& form, const FormLayout& layout) {
 void QtFormHost::CentreOnScreen() {
     QScreen* primary = QGuiApplication::primaryScreen();
     setScreen(primary);
-    const QRect area = primary->availableGeometry();
     const ScreenRect place =
-        CentredIn({area.x(), area.y(), area.width(), area.height()}, width(), height());
+        CentredIn(ToScreenRect(primary->availableGeometry()), width(), height());
     move(place.X, place.Y);
 }
 
@@ -149,11 +144,9 @@ void QtFormHost::paintEvent(QPaintEvent* event) {
 
 void QtFormHost::PaintForm(QPainter& painter, const QRect& dirty) {
     QtCanvas canvas(painter, &textMetrics_);
-    const RectF rect{float(dirty.left()), float(dirty.top()), float(dirty.right()),
-                     float(dirty.bottom())};
     // An error in a handler must not unwind through Qt.
     try {
-        form_->PaintAll(canvas, rect);
+        form_->PaintAll(canvas, ToRectF(dirty));
     } catch (const std::exception& error) {
         form_->ReportError(error);
     }
@@ -198,7 +191,7 @@ void QtFormHost::Invalidate() {
 
 void QtFormHost::Invalidate(const RectF& rect) {
     firstFrame_.Discard();
-    update(ToQRect(rect));
+    update(ToAlignedQRect(rect));
 }
 
 void QtFormHost::Close() {
@@ -211,11 +204,11 @@ bool QtFormHost::StartSystemMove() {
 }
 
 PointF QtFormHost::WindowPosition() const {
-    return {float(x()), float(y())};
+    return ToPointF(pos());
 }
 
 void QtFormHost::MoveWindow(PointF topLeft) {
-    move(qRound(topLeft.X), qRound(topLeft.Y));
+    move(ToQPoint(topLeft));
 }
 
 }  // namespace Gui
