@@ -37,8 +37,9 @@ class TFormMojitallyMain : public Gui::Form {
     void ImageCloseButtonMouseMove(const Gui::MouseArgs& args);
     void ImageCloseButtonMouseUp(const Gui::MouseArgs& args);
     void ImageCloseButtonPaint(Gui::Canvas& canvas, const Gui::RectF& ARect);
-    // The congratulation the window shows, with the count in it.
+    // The congratulation the window shows, with the count in it, and the line it stands on.
     std::u16string Message() const;
+    Gui::RectF MessageLine() const;
 
     Gui::AnimatedImage* SkAnimatedImage;
     Gui::Control* ImageCloseButton;

@@ -4,6 +4,7 @@
 #include <exception>
 #include <future>
 #include <memory>
+#include <string>
 
 #include "app/Program.h"
 #include "app/ProgramOptions.h"
@@ -14,6 +15,7 @@
 #include "gui/qt/PlatformChoice.h"
 #include "gui/qt/QtFormHost.h"
 #include "platform/os/OsServices.h"
+#include "platform/os/ProgramIdentity.h"
 
 namespace {
 
@@ -43,7 +45,7 @@ int Run(char* program) {
     char* qtArgv[] = {program, nullptr};
     const auto application = Gui::StartApplication(qtArgc, qtArgv);
     if (threadsWait) startThreads();
-    QApplication::setApplicationName("Mojitally");
+    QApplication::setApplicationName(QString::fromUtf16(Platform::Identity::EnglishName));
     // Errors that stop start-up are reported while the application can still show them.
     try {
         modules = startingModules.get();
@@ -72,8 +74,8 @@ int main(int argc, char** argv) {
     Platform::SetCommandLine(argc, argv);
     try {
         // A program may be started with no arguments at all, not even its name.
-        char name[] = "mojitally";
-        return Run(argc > 0 ? argv[0] : name);
+        std::string name = Platform::Identity::CommandName;
+        return Run(argc > 0 ? argv[0] : name.data());
     } catch (const std::exception& error) {
         Gui::ReportError(error);
         return 1;

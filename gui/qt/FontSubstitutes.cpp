@@ -8,7 +8,7 @@
 #include <QStringList>
 #include <stdexcept>
 
-#include "gui/core/FontNames.h"
+#include "platform/os/ProgramIdentity.h"
 
 namespace Gui {
 namespace {
@@ -24,12 +24,13 @@ const QStringList JapaneseSubstitutes{"IPAexGothic", "IPAGothic", "Noto Sans CJK
 }  // namespace
 
 void InstallFontSubstitutes(const QByteArray& iconFont) {
-    for (auto name : JapaneseUiFonts)
+    for (auto name : Platform::Identity::JapaneseUiFonts)
         QFont::insertSubstitutions(ToQString(name), JapaneseSubstitutes);
     const int id = QFontDatabase::addApplicationFontFromData(iconFont);
     const QStringList families = QFontDatabase::applicationFontFamilies(id);
     if (families.isEmpty()) throw std::runtime_error("The icon font could not be loaded");
-    for (auto name : IconFonts) QFont::insertSubstitution(ToQString(name), families.first());
+    for (auto name : Platform::Identity::IconFonts)
+        QFont::insertSubstitution(ToQString(name), families.first());
 }
 
 std::future<void> LoadFontConfigurationAhead() {
