@@ -66,12 +66,12 @@ int Run(char* program) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (auto text = ProgramOptions::InformationRequested(argc, argv)) {
+    std::setlocale(LC_ALL, "");
+    Platform::SetCommandLine(argc, argv);
+    if (auto text = ProgramOptions::InformationRequested(Platform::CommandLineArg(1))) {
         std::fputs(text->c_str(), stdout);
         return std::fflush(stdout) == 0 ? 0 : 1;
     }
-    std::setlocale(LC_ALL, "");
-    Platform::SetCommandLine(argc, argv);
     try {
         // A program may be started with no arguments at all, not even its name.
         std::string name = Platform::Identity::CommandName;

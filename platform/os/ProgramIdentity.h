@@ -27,7 +27,6 @@ inline constexpr char16_t LabelFont[] = u"Yu Gothic UI";
 inline constexpr char16_t Windows11IconFont[] = u"Segoe Fluent Icons";
 inline constexpr char16_t Windows10IconFont[] = u"Segoe MDL2 Assets";
 inline constexpr std::array<std::u16string_view, 2> JapaneseUiFonts{MessageFont, LabelFont};
-inline constexpr std::array<std::u16string_view, 2> IconFonts{Windows11IconFont,
-                                                              Windows10IconFont};
+inline constexpr std::array<std::u16string_view, 2> IconFonts{Windows11IconFont, Windows10IconFont};
 
 }  // namespace Platform::Identity
