@@ -67,9 +67,4 @@ std::unique_ptr<QApplication> StartApplication(int& argc, char** argv) {
     return application;
 }
 
-bool ApplicationChangesEnvironment() {
-    return std::getenv("DESKTOP_STARTUP_ID") != nullptr ||
-           std::getenv("XDG_ACTIVATION_TOKEN") != nullptr;
-}
-
 }  // namespace Gui

@@ -1,7 +1,5 @@
 #include "gui/qt/FontSubstitutes.h"
 
-#include <fontconfig/fontconfig.h>
-
 #include <QFont>
 #include <QFontDatabase>
 #include <QHash>
@@ -31,10 +29,6 @@ void InstallFontSubstitutes(const QByteArray& iconFont) {
     if (families.isEmpty()) throw std::runtime_error("The icon font could not be loaded");
     for (auto name : Platform::Identity::IconFonts)
         QFont::insertSubstitution(ToQString(name), families.first());
-}
-
-std::future<void> LoadFontConfigurationAhead() {
-    return std::async(std::launch::async, [] { FcInit(); });
 }
 
 // Fonts are installed before the first paint and stay, so each answer is kept.

@@ -78,15 +78,11 @@ void QtFormHost::CentreOnScreen() {
     move(place.X, place.Y);
 }
 
-// The first frame is painted on another thread while the window is made and mapped, and the
-// main thread waits for it before it goes back to the message loop, where events change the form.
 // The check of the fonts only writes a line on standard error: it follows the first frame.
 void QtFormHost::Show() {
     AfterFirstPaint([this] { WarnOfUncoveredCharacters(*form_); });
-    if (!isVisible()) firstFrame_.Start(*form_, *this, textMetrics_);
     show();
     WatchVisibility();
-    firstFrame_.Finish();
 }
 
 // Nothing of the window can be seen while it is unmapped or minimised (the window's expose
@@ -132,7 +128,7 @@ void QtFormHost::paintEvent(QPaintEvent* event) {
     // The canvas leaves out what lies outside the clip, which Qt's own clip to the dirty region
     // does not tell it.
     painter.setClipRect(event->rect());
-    if (!firstFrame_.DrawOnce(painter, *this)) PaintForm(painter, event->rect());
+    PaintForm(painter, event->rect());
     // Qt puts the painted part on the screen after this returns, before the next pass of the
     // message loop.
     if (!std::exchange(painted_, true)) {
@@ -183,14 +179,11 @@ void QtFormHost::leaveEvent(QEvent*) {
     form_->RoutePointer({PointerAction::Leave});
 }
 
-// Whatever the form repaints has changed since its first frame was painted ahead.
 void QtFormHost::Invalidate() {
-    firstFrame_.Discard();
     update();
 }
 
 void QtFormHost::Invalidate(const RectF& rect) {
-    firstFrame_.Discard();
     update(ToAlignedQRect(rect));
 }
 

@@ -7,7 +7,6 @@
 #include "gui/core/FormLayout.h"
 #include "gui/core/SystemFormHost.h"
 #include "gui/core/TextMetricsCache.h"
-#include "gui/qt/FirstFramePainter.h"
 #include "gui/qt/FormWidget.h"
 #include "gui/qt/X11Visibility.h"
 
@@ -58,7 +57,6 @@ class QtFormHost : public FormWidget, public SystemFormHost {
     Form* form_ = nullptr;
     std::unique_ptr<X11Visibility> visibility_;
     TextMetricsCache textMetrics_;
-    FirstFramePainter firstFrame_;
     std::vector<std::function<void()>> afterFirstPaint_;
     bool painted_ = false;
     bool exposed_ = true;
