@@ -9,8 +9,10 @@
 #include "gui/core/Form.h"
 #include "gui/core/FormLayout.h"
 #include "gui/core/Placement.h"
+#include "gui/win32/DevicePixels.h"
 #include "gui/win32/EmbeddedResource.h"
 #include "gui/win32/WicFrameDecoder.h"
+#include "gui/win32/Win32Accessible.h"
 #include "gui/win32/Win32Canvas.h"
 #include "gui/win32/Win32Timer.h"
 
@@ -51,6 +53,7 @@ void Win32FormHost::Attach(Form& form, const FormLayout& layout) {
                               CW_USEDEFAULT, width_, height_, nullptr, nullptr,
                               GetModuleHandleW(nullptr), this);
     if (!window_) throw std::runtime_error("The window could not be created");
+    accessible_ = std::make_unique<Win32Accessible>(window_, *form_);
     Scale(GetDpiForWindow(window_));
 }
 
@@ -81,6 +84,10 @@ LRESULT CALLBACK Win32FormHost::WindowProc(HWND window, UINT message, WPARAM w, 
 
 LRESULT Win32FormHost::Handle(UINT message, WPARAM w, LPARAM l) {
     if (HandlePointer(message, l)) return 0;
+    if (accessible_) {
+        if (const std::optional<LRESULT> answer = accessible_->Handle(message, w, l))
+            return *answer;
+    }
     switch (message) {
         case WM_PAINT:
             Paint();
@@ -239,9 +246,7 @@ std::unique_ptr<FrameDecoder> Win32FormHost::OpenAnimation(const std::string& pi
 }
 
 void Win32FormHost::Invalidate(const RectF& rect) {
-    const float scale = PixelsPerDip();
-    const RECT device{LONG(std::floor(rect.Left * scale)), LONG(std::floor(rect.Top * scale)),
-                      LONG(std::ceil(rect.Right * scale)), LONG(std::ceil(rect.Bottom * scale))};
+    const RECT device = DeviceRect(rect, PixelsPerDip());
     InvalidateRect(window_, &device, FALSE);
 }
 

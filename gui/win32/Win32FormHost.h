@@ -11,6 +11,7 @@
 #include "gui/core/PointerRouter.h"
 #include "gui/core/SystemFormHost.h"
 #include "gui/core/TextMetricsCache.h"
+#include "gui/win32/Win32Accessible.h"
 
 namespace Gui {
 
@@ -41,6 +42,9 @@ class Win32FormHost : public SystemFormHost {
     bool StartSystemMove() override;
     PointF WindowPosition() const override;
     void MoveWindow(PointF topLeft) override;
+    void AccessibleStateChanged(size_t part) override {
+        if (accessible_) accessible_->StateChanged(part);
+    }
 
   private:
     static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM w, LPARAM l);
@@ -63,6 +67,7 @@ class Win32FormHost : public SystemFormHost {
     TextMetricsCache textMetrics_;
     std::vector<Win32Timer*> timers_;
     UINT_PTR nextTimer_ = 1;
+    std::unique_ptr<Win32Accessible> accessible_;
 };
 
 }  // namespace Gui
