@@ -7,6 +7,7 @@
 #include "lib/str/Unit_Str.h"
 #include "lib/types/Unit_Type.h"
 #include "platform/os/OsServices.h"
+#include "platform/os/ProgramIdentity.h"
 
 namespace Form_MojitallyMain {
 
@@ -53,8 +54,8 @@ void FillText(Canvas& canvas, const RectF& rect, const std::u16string& text, Tex
 
 }  // namespace
 
-TFormMojitallyMain::TFormMojitallyMain(const FormLayout& layout)
-    : Form(layout, MethodTable<TFormMojitallyMain>(this, Handlers)),
+TFormMojitallyMain::TFormMojitallyMain(FormHost& host, const FormLayout& layout)
+    : Form(host, layout, MethodTable<TFormMojitallyMain>(this, Handlers)),
       SkAnimatedImage(&AnimatedImageNamed("SkAnimatedImage")),
       ImageCloseButton(&ControlNamed("ImageCloseButton")),
       ImageCheckDontShowMessage(&ControlNamed("ImageCheckDontShowMessage")) {
@@ -62,7 +63,7 @@ TFormMojitallyMain::TFormMojitallyMain(const FormLayout& layout)
     Describe(AccessibleDescriptionOf(*this));
 }
 
-TFormMojitallyMain::TFormMojitallyMain() : TFormMojitallyMain(MainLayout()) {}
+TFormMojitallyMain::TFormMojitallyMain(FormHost& host) : TFormMojitallyMain(host, MainLayout()) {}
 
 TFormMojitallyMain::~TFormMojitallyMain() {
     Destroy();
@@ -83,16 +84,16 @@ void TFormMojitallyMain::FormPaint(Canvas& canvas, const RectF& ARect) {
     RectF R = ARect;
     canvas.SetFillColor(Navy);
     canvas.FillRect(R, 1);
-    R = Inset(R, 4);
+    R = Inset(R, PanelInset);
     canvas.SetFillColor(PaperWhite);
     canvas.FillRect(R, 1);
-    canvas.SetFontFamily(u"游ゴシック");
-    canvas.SetFontSize(30);
+    canvas.SetFontFamily(Identity::MessageFont);
+    canvas.SetFontSize(MessageFontSize);
     canvas.SetFillColor(Navy);
     const std::u16string message = Message();
     const float W = canvas.TextWidth(message);
     R.Left = static_cast<float>((static_cast<double>(ARect.Width()) - W) / 2);
-    R.Top = 40;
+    R.Top = MessageTop;
     R.Right = static_cast<float>(ClientWidth());
     R.Bottom = static_cast<float>(ClientHeight());
     FillText(canvas, R, message, TextAlign::Leading, TextAlign::Leading);
@@ -101,6 +102,11 @@ void TFormMojitallyMain::FormPaint(Canvas& canvas, const RectF& ARect) {
 std::u16string TFormMojitallyMain::Message() const {
     const std::u16string N = Unit_Str::FormatIntStr(InputCharCount, 0, true, false);
     return u"今日は " + N + u"文字 入力しました。";
+}
+
+RectF TFormMojitallyMain::MessageLine() const {
+    return {PanelInset, MessageTop, float(ClientWidth()) - PanelInset,
+            MessageTop + MessageLineHeight};
 }
 
 void TFormMojitallyMain::ImageCheckDontShowMessagePaint(Canvas& canvas, const RectF& ARect) {
@@ -122,7 +128,7 @@ void TFormMojitallyMain::ImageCheckDontShowMessagePaint(Canvas& canvas, const Re
     R = ARect;
     R.Left += R.Height();
     canvas.SetFontSize(16);
-    canvas.SetFontFamily(u"Yu Gothic UI");
+    canvas.SetFontFamily(Identity::LabelFont);
     canvas.SetFillColor(Navy);
     FillText(canvas, R, CheckBoxLabel, TextAlign::Leading, TextAlign::Center);
 }
@@ -133,7 +139,7 @@ void TFormMojitallyMain::ImageCloseButtonPaint(Canvas& canvas, const RectF& ARec
     canvas.FillRect(R, 1);
     canvas.SetFillColor(PaperWhite);
     canvas.SetFontSize(18);
-    canvas.SetFontFamily(u"Yu Gothic UI");
+    canvas.SetFontFamily(Identity::LabelFont);
     FillText(canvas, R, CloseButtonLabel, TextAlign::Center, TextAlign::Center);
     if (CloseButtonMouseHover) {
         R.Right = R.Left + 20;

@@ -20,9 +20,10 @@ inline constexpr char16_t CloseButtonLabel[] = u"閉じる";
 // The congratulation window. Its handlers are bound by name to the events of its layout.
 class TFormMojitallyMain : public Gui::Form {
   public:
-    // Builds the window from `layout` and runs its creation handler.
-    explicit TFormMojitallyMain(const Gui::FormLayout& layout);
-    TFormMojitallyMain();
+    // Builds the window from `layout` (the program's by default) on `host`, which outlives it,
+    // and runs its creation handler.
+    TFormMojitallyMain(Gui::FormHost& host, const Gui::FormLayout& layout);
+    explicit TFormMojitallyMain(Gui::FormHost& host);
     ~TFormMojitallyMain() override;
 
     void FormCreate();
@@ -36,8 +37,9 @@ class TFormMojitallyMain : public Gui::Form {
     void ImageCloseButtonMouseMove(const Gui::MouseArgs& args);
     void ImageCloseButtonMouseUp(const Gui::MouseArgs& args);
     void ImageCloseButtonPaint(Gui::Canvas& canvas, const Gui::RectF& ARect);
-    // The congratulation the window shows, with the count in it.
+    // The congratulation the window shows, with the count in it, and the line it stands on.
     std::u16string Message() const;
+    Gui::RectF MessageLine() const;
 
     Gui::AnimatedImage* SkAnimatedImage;
     Gui::Control* ImageCloseButton;

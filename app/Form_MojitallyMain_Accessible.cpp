@@ -1,27 +1,18 @@
 #include "app/Form_MojitallyMain_Accessible.h"
 
 #include "app/Form_MojitallyMain.h"
+#include "platform/os/ProgramIdentity.h"
 
 namespace Form_MojitallyMain {
 
 using namespace Gui;
 
-namespace {
-
-// The program's name as its desktop entry gives it in Japanese, the language of the window. The
-// title proper stays the layout's, which is never drawn.
-constexpr char16_t WindowName[] = u"モジタリー";
-
-// The line the message stands on: from its top at y = 40, one line of its 30-pixel font, across
-// the panel.
-constexpr RectF MessageLine{4, 40, 566, 85};
-
-}  // namespace
-
+// Named after the program in Japanese, the language of the window; the title proper stays the
+// layout's, which is never drawn.
 AccessibleDescription AccessibleDescriptionOf(TFormMojitallyMain& form) {
-    return {WindowName,
+    return {Platform::Identity::JapaneseName,
             {
-                {AccessibleRole::StaticText, form.Message(), nullptr, MessageLine, {}},
+                {AccessibleRole::StaticText, form.Message(), nullptr, form.MessageLine(), {}},
                 {AccessibleRole::CheckBox,
                  CheckBoxLabel,
                  form.ImageCheckDontShowMessage,

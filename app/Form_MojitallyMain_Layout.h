@@ -8,4 +8,12 @@ namespace Form_MojitallyMain {
 // of the handlers bound to their events.
 const Gui::FormLayout& MainLayout();
 
+// What the form paints itself, in a frame PanelInset wide: the panel, and on it the message in
+// a MessageFontSize font from MessageTop down, on a line that reaches across the panel.
+inline constexpr float PanelInset = 4;
+inline constexpr float MessageTop = 40;
+inline constexpr float MessageFontSize = 30;
+// A line of the message's Japanese Gothic is about one and a half of its font size high.
+inline constexpr float MessageLineHeight = MessageFontSize * 3 / 2;
+
 }  // namespace Form_MojitallyMain

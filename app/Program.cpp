@@ -12,12 +12,11 @@ std::vector<Modules::Module> ProgramModules() {
     return modules;
 }
 
-int RunMainWindow(const std::function<void(Gui::Form&)>& shown) {
+int RunMainWindow(Gui::FormHost& host) {
     using Form_MojitallyMain::FormMojitallyMain;
-    Form_MojitallyMain::TFormMojitallyMain form;
+    Form_MojitallyMain::TFormMojitallyMain form(host);
     FormMojitallyMain = &form;
     form.Show();
-    if (shown) shown(form);
     const int status = Gui::RunMessageLoop();
     FormMojitallyMain = nullptr;
     return status;

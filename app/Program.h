@@ -1,9 +1,8 @@
 #pragma once
 
-#include <functional>
 #include <vector>
 
-#include "gui/core/Form.h"
+#include "gui/core/FormHost.h"
 #include "lib/Modules.h"
 
 // What the program does on every system, between the host's set-up and its end.
@@ -12,8 +11,7 @@ namespace Program {
 // The library's modules and the window module, in start order.
 std::vector<Modules::Module> ProgramModules();
 
-// Shows the main window, hands it to `shown`, and runs the message loop until it closes; the
-// exit status.
-int RunMainWindow(const std::function<void(Gui::Form&)>& shown = {});
+// Shows the main window on `host` and runs the message loop until it closes; the exit status.
+int RunMainWindow(Gui::FormHost& host);
 
 }  // namespace Program

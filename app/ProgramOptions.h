@@ -2,11 +2,13 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace ProgramOptions {
 
-// The text that `mojitally --help` or `mojitally --version` prints instead of showing the
-// window; nothing for any other command line, whose argument 1 is the count.
-std::optional<std::string> InformationRequested(int argc, const char* const* argv);
+// The text that `mojitally --help` or `mojitally --version` shows instead of the window, given
+// the command line's first argument; nothing for any other, which is the count. Lines end in
+// "\n".
+std::optional<std::string> InformationRequested(std::u16string_view firstArgument);
 
 }  // namespace ProgramOptions

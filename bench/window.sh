@@ -11,7 +11,12 @@
 # it, and peak and sampled resident memory.
 #
 # Every program runs with the same session bus, one of the script's own, as on a desktop: none
-# of them tries to start one.
+# of them tries to start one. The load average is printed before and after the start-up runs.
+#
+# Builds of the program to compare with it, such as one with a start-up thread left out, go in
+# BENCH_VARIANTS as "label=path ..."; each runs in every round beside the program, and the
+# median over the rounds of its first frame's time over the program's in the same round is
+# printed. A visible time of 0 leaves out everything after start-up.
 # Usage: bench/window.sh [start-up runs, default 9] [seconds visible, default 70: one loop]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -55,6 +60,8 @@ start_up() {
 median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 column_median() { awk -v c="$2" '{ print $c }' "$work/$1.times" | median; }
 
+read -ra variants <<<"${BENCH_VARIANTS:-}"
+echo "Load average: $(cut -d' ' -f1-3 /proc/loadavg)"
 echo "Start-up under Xvfb $DISPLAY, median of $runs runs (ms from exec)"
 # A first round, not counted, fills the file cache and starts the session's services.
 for ((run = -1; run < runs; run++)); do
@@ -62,6 +69,9 @@ for ((run = -1; run < runs; run++)); do
     start_up xlib -- "$PWD/$build/bench/window/bare_xlib_window"
     start_up qt -- "$PWD/$build/bench/window/bare_qt_window"
     start_up mojitally "${probe[@]}" -- "${ours[@]}"
+    for variant in "${variants[@]}"; do
+        start_up "${variant%%=*}" "${probe[@]}" -- "${variant#*=}" "${ours[@]:1}"
+    done
     start_up yad -- "${yad[@]}"
 done
 qt_map=$(column_median qt 1)
@@ -72,6 +82,14 @@ for label in xlib qt mojitally yad; do
         "$label" "$mapped" "$painted" "$(awk -v a="$painted" -v b="$qt_map" 'BEGIN { print a / b }')"
 done
 echo "(first frame: the program's complete first frame; the others' first paint after the map)"
+for variant in "${variants[@]}"; do
+    label=${variant%%=*}
+    printf '%-10s mapped %6.1f   first frame %6.1f   first frame / the program'"'"'s, paired %5.3f\n' \
+        "$label" "$(column_median "$label" 1)" "$(column_median "$label" 2)" \
+        "$(paste "$work/mojitally.times" "$work/$label.times" | awk '{ print $4 / $2 }' | median)"
+done
+echo "Load average: $(cut -d' ' -f1-3 /proc/loadavg)"
+[ "$seconds" -gt 0 ] || exit 0
 
 cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }
 rss_mb() { awk '/^VmRSS/ { print int($2 / 1024) }' "/proc/$1/status"; }

@@ -153,6 +153,29 @@ looks_right() {
   inside "$animation" $box || fail "changes outside the animation $label: $animation"
 }
 
+echo "Windows program: --help and --version"
+# A GUI program writes them on the standard output it was given, here a file (Wine hands a
+# program started from Linux its standard streams), with Windows line ends, and opens no window.
+version=$(sed -n 's/^project(Mojitally VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
+for option in "--help:Usage: mojitally COUNT" "--version:mojitally $version"; do
+  status=0
+  "$wine" "$program" "${option%%:*}" >"$work/option.out" 2>&1 || status=$?
+  check "exit status of ${option%%:*}" 0 "$status"
+  check "first line of ${option%%:*}" "${option#*:}"$'\r' "$(head -n 1 "$work/option.out")"
+done
+gone || fail "--help or --version opened a window"
+# With no standard output and no console to attach to, the text shows in a message box.
+"$wine" "$program" --help >&- 2>"$work/option.err" &
+pid=$!
+box=$(timeout 60 xdotool search --sync --onlyvisible --name '^Mojitally$' 2>/dev/null | head -1) || true
+if [ -n "$box" ]; then
+  { xdotool windowactivate --sync "$box" key Return || xdotool key --window "$box" Return; } 2>/dev/null
+  finish
+else
+  fail "--help without a standard output showed no message box: $(cat "$work/option.err")"
+  stop
+fi
+
 echo "Windows program: window, pixels, message, animation"
 for count in 12345 1234567; do
   open "$count" || continue

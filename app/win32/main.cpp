@@ -4,9 +4,12 @@
 #include <exception>
 
 #include "app/Program.h"
+#include "app/ProgramOptions.h"
+#include "app/win32/Information.h"
 #include "gui/core/Application.h"
 #include "gui/win32/EmbeddedResource.h"
 #include "gui/win32/TextEngine.h"
+#include "gui/win32/Win32FormHost.h"
 #include "platform/os/OsServices.h"
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
@@ -16,11 +19,16 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
     std::setlocale(LC_ALL, "");
     // Windows keeps the arguments in its own UTF-16 command line.
     Platform::SetCommandLine(0, nullptr);
+    if (auto text = ProgramOptions::InformationRequested(Platform::CommandLineArg(1))) {
+        Win32Program::ShowInformation(*text);
+        return 0;
+    }
     CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
     try {
         Modules::Running modules(Program::ProgramModules());
         Gui::TextEngine::Instance().SetIconFont(Gui::EmbeddedResource("MojitallyIcons.ttf"));
-        return Program::RunMainWindow();
+        Gui::Win32FormHost host;
+        return Program::RunMainWindow(host);
     } catch (const std::exception& error) {
         Gui::ReportError(error);
         return 1;

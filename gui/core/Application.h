@@ -12,8 +12,8 @@ int RunMessageLoop();
 void ProcessPendingMessages();
 
 // Reports an error the program did not handle: on standard error, and in a modal message box
-// where the window system can show one. Setting MOJITALLY_NO_ERROR_DIALOG to a non-empty value
-// leaves the box out, for tests that cannot answer it.
+// where the window system can show one, unless the environment keeps it shut
+// (ErrorDialogsSwitchedOff).
 void ReportError(const std::exception& error);
 
 }  // namespace Gui

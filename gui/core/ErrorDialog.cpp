@@ -1,19 +1,34 @@
 #include "gui/core/ErrorDialog.h"
 
-#include "platform/files/FileError.h"
+#include <cstdio>
+#include <cstdlib>
+
+#include "platform/os/FileError.h"
+#include "platform/os/ProgramIdentity.h"
 #include "platform/text/AnsiCodePage.h"
 
 namespace Gui {
 
 ErrorDialogText ErrorDialogFor(const std::exception& error, Platform::Language language) {
     const bool japanese = language == Platform::Language::Japanese;
-    ErrorDialogText text{japanese ? u"モジタリー" : u"Mojitally", {}};
+    ErrorDialogText text{
+        japanese ? Platform::Identity::JapaneseName : Platform::Identity::EnglishName, {}};
     if (const auto* fileError = dynamic_cast<const Platform::FileError*>(&error)) {
         text.Message = fileError->Message(language);
     } else {
         text.Message = Platform::AnsiToUtf16(error.what());
     }
     return text;
+}
+
+void WriteErrorLine(const std::exception& error) {
+    std::fprintf(stderr, "%s: %s\n", Platform::Identity::CommandName, error.what());
+    std::fflush(stderr);
+}
+
+bool ErrorDialogsSwitchedOff() {
+    const char* off = std::getenv(Platform::Identity::NoErrorDialogVariable);
+    return off && *off;
 }
 
 }  // namespace Gui

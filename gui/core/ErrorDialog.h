@@ -17,4 +17,10 @@ struct ErrorDialogText {
 // error is a fault of the program rather than of the user's files, and keeps its own words.
 ErrorDialogText ErrorDialogFor(const std::exception& error, Platform::Language language);
 
+// What every host's report of an error does before its dialog: the error as the program's line
+// on standard error ("mojitally: ...").
+void WriteErrorLine(const std::exception& error);
+// Whether the environment keeps error dialogs shut (Identity::NoErrorDialogVariable).
+bool ErrorDialogsSwitchedOff();
+
 }  // namespace Gui

@@ -6,16 +6,16 @@
 
 namespace Gui {
 
-Form::Form(const FormLayout& layout, const HandlerBinder& binder)
+Form::Form(FormHost& host, const FormLayout& layout, const HandlerBinder& binder)
     : OnCreate(binder.Notify(layout.OnCreate)),
       OnDestroy(binder.Notify(layout.OnDestroy)),
       OnPaint(binder.Paint(layout.OnPaint)),
       OnMouseDown(binder.Mouse(layout.OnMouseDown)),
       OnMouseMove(binder.Mouse(layout.OnMouseMove)),
       layout_(layout),
-      host_(CreateFormHost(*this, layout_)),
-      services_(host_.get()),
+      host_(host),
       router_(controls_, {OnMouseDown, OnMouseMove}) {
+    host_.Attach(*this, layout_);
     for (const ControlLayout& control : layout.Controls) {
         controls_.push_back(MakeControl(control, binder));
     }
@@ -29,7 +29,7 @@ std::unique_ptr<Control> Form::MakeControl(const ControlLayout& layout,
     if (layout.Kind == ControlKind::AnimatedImage) {
         control = std::make_unique<AnimatedImage>(
             layout.Name, layout.Position, layout.Width, layout.Height,
-            host_->OpenAnimation(layout.Picture), host_->CreateTimer(),
+            host_.OpenAnimation(layout.Picture), host_.CreateTimer(),
             [this](const RectF& r) { Invalidate(r); });
     } else {
         control = std::make_unique<Control>(layout.Name, layout.Position, layout.Width,
@@ -54,11 +54,11 @@ void Form::Destroy() {
 }
 
 void Form::Show() {
-    if (!shown_ && layout_.Position == WindowPosition::ScreenCenter) host_->CentreOnScreen();
+    if (!shown_ && layout_.Position == WindowPosition::ScreenCenter) host_.CentreOnScreen();
     shown_ = true;
     // Before the window shows, so that its first paint has what they show first.
     for (const auto& control : controls_) control->Shown();
-    host_->Show();
+    host_.Show();
 }
 
 void Form::SetOnScreen(bool onScreen) {
@@ -66,10 +66,10 @@ void Form::SetOnScreen(bool onScreen) {
 }
 
 void Form::StartDrag() {
-    if (services_->StartSystemMove()) return;
-    const PointF origin = services_->WindowPosition();
+    if (host_.StartSystemMove()) return;
+    const PointF origin = host_.WindowPosition();
     router_.FollowPointer([this, origin](PointF offset) {
-        services_->MoveWindow({origin.X + offset.X, origin.Y + offset.Y});
+        host_.MoveWindow({origin.X + offset.X, origin.Y + offset.Y});
     });
 }
 
@@ -101,7 +101,7 @@ void Form::ClickControl(Control& control) {
 }
 
 void Form::AnnounceStateChanges() {
-    for (size_t index : accessible_.TakeStateChanges()) host_->AccessibleStateChanged(index);
+    for (size_t index : accessible_.TakeStateChanges()) host_.AccessibleStateChanged(index);
 }
 
 void Form::PaintAll(Canvas& canvas, const RectF& dirty) {

@@ -18,11 +18,10 @@ class AnimatedImage;
 
 // A window built from a layout, its handlers bound by name. It paints itself and then its
 // controls in creation order, each in its own coordinates, and routes every pointer event
-// itself; the window system only hosts it (CreateFormHost). What the form asks of the window
-// system goes through its FormServices, the host unless replaced.
+// itself; the window system only hosts it, through the host it is given, which outlives it.
 class Form {
   public:
-    Form(const FormLayout& layout, const HandlerBinder& binder);
+    Form(FormHost& host, const FormLayout& layout, const HandlerBinder& binder);
     virtual ~Form();
     Form(const Form&) = delete;
     Form& operator=(const Form&) = delete;
@@ -36,19 +35,16 @@ class Form {
     // From the host: whether any of the window can be seen. A form counts as on the screen until
     // its host says otherwise; controls do no work for a window nobody can see.
     void SetOnScreen(bool onScreen);
-    // See FormServices.
-    void Close() { services_->Close(); }
-    void Invalidate() { services_->Invalidate(); }
-    void Invalidate(const RectF& rect) { services_->Invalidate(rect); }
-    void ProcessMessages() { services_->ProcessMessages(); }
-    void Sleep(int milliseconds) { services_->Sleep(milliseconds); }
+    // See FormHost.
+    void Close() { host_.Close(); }
+    void Invalidate() { host_.Invalidate(); }
+    void Invalidate(const RectF& rect) { host_.Invalidate(rect); }
+    void ProcessMessages() { host_.ProcessMessages(); }
+    void Sleep(int milliseconds) { host_.Sleep(milliseconds); }
     // From a press handler: the window follows the pointer, the grabbed point staying under it,
     // until the pressed button is released. The window system moves it where it can; elsewhere
     // the form moves it itself.
     void StartDrag();
-    // Puts `services` in the place of the host for everything the form asks of the window
-    // system. The form calls them for the events it handles, never while it is destroyed.
-    void ReplaceServices(FormServices& services) { services_ = &services; }
 
     int ClientWidth() const { return layout_.ClientWidth; }
     int ClientHeight() const { return layout_.ClientHeight; }
@@ -59,7 +55,7 @@ class Form {
     // Where every pointer event of the window enters; an error that leaves a handler is
     // reported, and the program goes on.
     void RoutePointer(const PointerEvent& event);
-    void ReportError(const std::exception& error) { services_->ReportError(error); }
+    void ReportError(const std::exception& error) { host_.ReportError(error); }
 
     // How assistive technology is to see the form; the host presents it.
     void Describe(AccessibleDescription description) { accessible_.Reset(std::move(description)); }
@@ -70,7 +66,6 @@ class Form {
 
     Control& ControlNamed(std::string_view name) const;
     AnimatedImage& AnimatedImageNamed(std::string_view name) const;
-    FormHost& Host() const { return *host_; }
 
     NotifyHandler OnCreate;
     NotifyHandler OnDestroy;
@@ -85,8 +80,7 @@ class Form {
     void AnnounceStateChanges();
 
     FormLayout layout_;
-    std::unique_ptr<FormHost> host_;
-    FormServices* services_;
+    FormHost& host_;
     std::vector<std::unique_ptr<Control>> controls_;
     PointerRouter router_;
     AccessibleParts accessible_;

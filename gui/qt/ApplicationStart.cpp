@@ -6,6 +6,9 @@
 #include <cstdlib>
 #include <string>
 #include <vector>
+
+#include "platform/os/ProgramIdentity.h"
+
 namespace Gui {
 namespace {
 
@@ -42,7 +45,8 @@ void HoldOrEnd(QtMsgType type, const QMessageLogContext& context, const QString&
         return;
     }
     // The platform plugins' own messages would only confuse: they suggest reinstalling.
-    std::fprintf(stderr, "mojitally: cannot open a display (%s)\n", DisplaysAskedFor().c_str());
+    std::fprintf(stderr, "%s: cannot open a display (%s)\n", Platform::Identity::CommandName,
+                 DisplaysAskedFor().c_str());
     std::fflush(stderr);
     std::_Exit(1);
 }
@@ -61,11 +65,6 @@ std::unique_ptr<QApplication> StartApplication(int& argc, char** argv) {
     }
     Held().clear();
     return application;
-}
-
-bool ApplicationChangesEnvironment() {
-    return std::getenv("DESKTOP_STARTUP_ID") != nullptr ||
-           std::getenv("XDG_ACTIVATION_TOKEN") != nullptr;
 }
 
 }  // namespace Gui

@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "gui/core/Form.h"
+#include "platform/os/ProgramIdentity.h"
 #include "platform/text/AnsiCodePage.h"
 
 namespace Gui {
@@ -66,9 +67,9 @@ void WarnOfUncoveredCharacters(Form& form) {
     const std::string characters =
         Platform::Utf16ToAnsi(QString::fromStdU32String(uncovered).toStdU16String());
     std::fprintf(stderr,
-                 "mojitally: no installed font can draw \"%s\", so the window shows boxes in their "
+                 "%s: no installed font can draw \"%s\", so the window shows boxes in their "
                  "place; install the package %s for a Japanese font\n",
-                 characters.c_str(), JapaneseFontPackage);
+                 Platform::Identity::CommandName, characters.c_str(), JapaneseFontPackage);
     std::fflush(stderr);
 }
 

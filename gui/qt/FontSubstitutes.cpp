@@ -1,14 +1,12 @@
 #include "gui/qt/FontSubstitutes.h"
 
-#include <fontconfig/fontconfig.h>
-
 #include <QFont>
 #include <QFontDatabase>
 #include <QHash>
 #include <QStringList>
 #include <stdexcept>
 
-#include "gui/core/FontNames.h"
+#include "platform/os/ProgramIdentity.h"
 
 namespace Gui {
 namespace {
@@ -24,16 +22,13 @@ const QStringList JapaneseSubstitutes{"IPAexGothic", "IPAGothic", "Noto Sans CJK
 }  // namespace
 
 void InstallFontSubstitutes(const QByteArray& iconFont) {
-    for (auto name : JapaneseUiFonts)
+    for (auto name : Platform::Identity::JapaneseUiFonts)
         QFont::insertSubstitutions(ToQString(name), JapaneseSubstitutes);
     const int id = QFontDatabase::addApplicationFontFromData(iconFont);
     const QStringList families = QFontDatabase::applicationFontFamilies(id);
     if (families.isEmpty()) throw std::runtime_error("The icon font could not be loaded");
-    for (auto name : IconFonts) QFont::insertSubstitution(ToQString(name), families.first());
-}
-
-std::future<void> LoadFontConfigurationAhead() {
-    return std::async(std::launch::async, [] { FcInit(); });
+    for (auto name : Platform::Identity::IconFonts)
+        QFont::insertSubstitution(ToQString(name), families.first());
 }
 
 // Fonts are installed before the first paint and stay, so each answer is kept.

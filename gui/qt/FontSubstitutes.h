@@ -2,7 +2,6 @@
 
 #include <QByteArray>
 #include <QString>
-#include <future>
 
 namespace Gui {
 
@@ -11,10 +10,6 @@ namespace Gui {
 // bytes. Throws std::runtime_error when the icon font cannot be loaded. Needs the application
 // object.
 void InstallFontSubstitutes(const QByteArray& iconFont);
-
-// Reads the system's font configuration on another thread, to be waited for before the first
-// font is looked up: read on the way, it is the longest step of start-up.
-std::future<void> LoadFontConfigurationAhead();
 
 // The first of `family` and its substitutes that this system has, else `family` itself. Qt
 // tries a missing family's fallbacks, a costly fontconfig sort, before its substitutes.

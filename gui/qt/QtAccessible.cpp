@@ -6,7 +6,8 @@
 #include <vector>
 
 #include "gui/core/Form.h"
-#include "gui/qt/QtFormHost.h"
+#include "gui/qt/FormWidget.h"
+#include "gui/qt/QtGeometry.h"
 
 namespace Gui {
 namespace {
@@ -26,7 +27,7 @@ QAccessible::Role RoleOf(AccessibleRole role) {
 // deletes it.
 class PartAccessible : public QAccessibleInterface, public QAccessibleActionInterface {
   public:
-    PartAccessible(QtFormHost* host, size_t index) : host_(host), index_(index) {}
+    PartAccessible(FormWidget* host, size_t index) : host_(host), index_(index) {}
 
     bool isValid() const override { return !host_.isNull(); }
     QObject* object() const override { return nullptr; }
@@ -62,15 +63,14 @@ class PartAccessible : public QAccessibleInterface, public QAccessibleActionInte
   private:
     const AccessibleParts& Parts() const { return host_->HostedForm().Accessible(); }
 
-    QPointer<QtFormHost> host_;
+    QPointer<FormWidget> host_;
     size_t index_;
 };
 
 QRect PartAccessible::rect() const {
     if (!isValid()) return {};
-    const RectF bounds = Parts().Bounds(index_);
-    const QPoint topLeft = host_->mapToGlobal(QPoint(qRound(bounds.Left), qRound(bounds.Top)));
-    return {topLeft, QSize(qRound(bounds.Width()), qRound(bounds.Height()))};
+    const QRect local = ToAlignedQRect(Parts().Bounds(index_));
+    return {host_->mapToGlobal(local.topLeft()), local.size()};
 }
 
 QAccessible::State PartAccessible::state() const {
@@ -108,7 +108,7 @@ void PartAccessible::doAction(const QString& action) {
 // The host window, named by its form's description, with the form's parts as its children.
 class FormAccessible : public QAccessibleWidget {
   public:
-    explicit FormAccessible(QtFormHost* host)
+    explicit FormAccessible(FormWidget* host)
         : QAccessibleWidget(host, QAccessible::Window), host_(host) {}
     ~FormAccessible() override {
         for (QAccessible::Id id : partIds_) QAccessible::deleteAccessibleInterface(id);
@@ -127,7 +127,7 @@ class FormAccessible : public QAccessibleWidget {
   private:
     const AccessibleParts& Parts() const { return host_->HostedForm().Accessible(); }
 
-    QtFormHost* host_;
+    FormWidget* host_;
     mutable std::vector<QAccessible::Id> partIds_;
 };
 
@@ -156,7 +156,7 @@ QAccessibleInterface* FormAccessible::childAt(int x, int y) const {
 }
 
 QAccessibleInterface* CreateInterface(const QString&, QObject* object) {
-    auto* host = dynamic_cast<QtFormHost*>(object);
+    auto* host = dynamic_cast<FormWidget*>(object);
     return host ? new FormAccessible(host) : nullptr;
 }
 
@@ -166,7 +166,7 @@ void InstallAccessibility() {
     QAccessible::installFactory(CreateInterface);
 }
 
-void AnnounceStateChange(QtFormHost& host, size_t part) {
+void AnnounceStateChange(QWidget& host, size_t part) {
     if (!QAccessible::isActive()) return;
     QAccessibleInterface* window = QAccessible::queryAccessibleInterface(&host);
     QAccessibleInterface* changed = window ? window->child(int(part)) : nullptr;

@@ -2,9 +2,9 @@
 
 #include <cstddef>
 
-namespace Gui {
+class QWidget;
 
-class QtFormHost;
+namespace Gui {
 
 // Makes Qt's accessibility layer, which carries it to AT-SPI, present each form host as a window
 // named by its form's description (Form::Accessible) with the described parts as its children:
@@ -12,7 +12,7 @@ class QtFormHost;
 // form's (Form::Activate), run from the message loop as a click would be.
 void InstallAccessibility();
 
-// Announces that the state of part `part` of the form in `host` has changed.
-void AnnounceStateChange(QtFormHost& host, size_t part);
+// Announces that the state of part `part` of the form that `window` shows has changed.
+void AnnounceStateChange(QWidget& window, size_t part);
 
 }  // namespace Gui

@@ -1,7 +1,5 @@
 #include <QApplication>
 #include <QMessageBox>
-#include <cstdio>
-#include <cstdlib>
 
 #include "gui/core/Application.h"
 #include "gui/core/ErrorDialog.h"
@@ -11,8 +9,7 @@ namespace {
 
 // A box needs the application object on a real display.
 bool DialogWanted() {
-    const char* off = std::getenv("MOJITALLY_NO_ERROR_DIALOG");
-    if (off && *off) return false;
+    if (ErrorDialogsSwitchedOff()) return false;
     if (!qobject_cast<QApplication*>(QCoreApplication::instance())) return false;
     const QString platform = QGuiApplication::platformName();
     return platform != "offscreen" && platform != "minimal";
@@ -29,8 +26,7 @@ void ProcessPendingMessages() {
 }
 
 void ReportError(const std::exception& error) {
-    std::fprintf(stderr, "mojitally: %s\n", error.what());
-    std::fflush(stderr);
+    WriteErrorLine(error);
     if (DialogWanted()) {
         const ErrorDialogText text = ErrorDialogFor(error, Platform::UserLanguage());
         QMessageBox::critical(nullptr, QString::fromStdU16String(text.Title),

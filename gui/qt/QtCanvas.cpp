@@ -7,20 +7,13 @@
 #include <cmath>
 
 #include "gui/qt/FontSubstitutes.h"
+#include "gui/qt/QtGeometry.h"
 
 namespace Gui {
 namespace {
 
 QString ToQString(const std::u16string& text) {
     return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-QRectF ToQRectF(const RectF& rect) {
-    return QRectF(QPointF(rect.Left, rect.Top), QPointF(rect.Right, rect.Bottom));
-}
-
-RectF ToRectF(const QRectF& rect) {
-    return {float(rect.left()), float(rect.top()), float(rect.right()), float(rect.bottom())};
 }
 
 int HorizontalFlag(TextAlign align) {

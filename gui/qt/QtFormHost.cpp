@@ -16,6 +16,7 @@
 #include "gui/qt/MappedGifDecoder.h"
 #include "gui/qt/QtAccessible.h"
 #include "gui/qt/QtCanvas.h"
+#include "gui/qt/QtGeometry.h"
 #include "gui/qt/QtTimer.h"
 
 namespace Gui {
@@ -44,31 +45,26 @@ MouseButton ButtonOf(const QMouseEvent& event) {
 // Qt hands a release outside the window to the widget that had the press, with coordinates
 // outside it; the form judges every position itself.
 PointerEvent ToPointerEvent(PointerAction action, const QMouseEvent& event) {
-    const QPointF at = event.position();
-    const QPointF screen = event.globalPosition();
-    return {action, ButtonOf(event),   float(at.x()),    float(at.y()),
-            false,  float(screen.x()), float(screen.y())};
-}
-
-QRect ToQRect(const RectF& rect) {
-    return QRectF(QPointF(rect.Left, rect.Top), QPointF(rect.Right, rect.Bottom)).toAlignedRect();
+    const PointF at = ToPointF(event.position());
+    const PointF screen = ToPointF(event.globalPosition());
+    return {action, ButtonOf(event), at.X, at.Y, false, screen.X, screen.Y};
 }
 
 }  // namespace
 
-std::unique_ptr<FormHost> CreateFormHost(Form& form, const FormLayout& layout) {
-    return std::make_unique<QtFormHost>(form, layout);
+QtFormHost::QtFormHost() {
+    InstallAccessibility();
 }
 
-QtFormHost::QtFormHost(Form& form, const FormLayout& layout)
-    : QWidget(nullptr, FlagsFor(layout)), form_(form) {
+void QtFormHost::Attach(Form& form, const FormLayout& layout) {
+    form_ = &form;
+    setWindowFlags(FlagsFor(layout));
     setWindowTitle(QString::fromStdU16String(layout.Title));
     setFixedSize(layout.ClientWidth, layout.ClientHeight);
     setMouseTracking(true);
     // The form paints every pixel itself.
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAttribute(Qt::WA_NoSystemBackground);
-    InstallAccessibility();
 }
 
 // Without a window manager a new window would stay at (0, 0), so the position is set here. An
@@ -77,21 +73,16 @@ QtFormHost::QtFormHost(Form& form, const FormLayout& layout)
 void QtFormHost::CentreOnScreen() {
     QScreen* primary = QGuiApplication::primaryScreen();
     setScreen(primary);
-    const QRect area = primary->availableGeometry();
     const ScreenRect place =
-        CentredIn({area.x(), area.y(), area.width(), area.height()}, width(), height());
+        CentredIn(ToScreenRect(primary->availableGeometry()), width(), height());
     move(place.X, place.Y);
 }
 
-// The first frame is painted on another thread while the window is made and mapped, and the
-// main thread waits for it before it goes back to the message loop, where events change the form.
 // The check of the fonts only writes a line on standard error: it follows the first frame.
 void QtFormHost::Show() {
-    AfterFirstPaint([this] { WarnOfUncoveredCharacters(form_); });
-    if (!isVisible()) firstFrame_.Start(form_, *this, textMetrics_);
+    AfterFirstPaint([this] { WarnOfUncoveredCharacters(*form_); });
     show();
     WatchVisibility();
-    firstFrame_.Finish();
 }
 
 // Nothing of the window can be seen while it is unmapped or minimised (the window's expose
@@ -116,7 +107,7 @@ bool QtFormHost::eventFilter(QObject* watched, QEvent* event) {
 
 void QtFormHost::UpdateOnScreen() {
     const bool onScreen = exposed_ && !covered_;
-    if (onScreen != onScreen_) form_.SetOnScreen(onScreen_ = onScreen);
+    if (onScreen != onScreen_) form_->SetOnScreen(onScreen_ = onScreen);
 }
 
 std::unique_ptr<Timer> QtFormHost::CreateTimer() {
@@ -137,7 +128,7 @@ void QtFormHost::paintEvent(QPaintEvent* event) {
     // The canvas leaves out what lies outside the clip, which Qt's own clip to the dirty region
     // does not tell it.
     painter.setClipRect(event->rect());
-    if (!firstFrame_.DrawOnce(painter, *this)) PaintForm(painter, event->rect());
+    PaintForm(painter, event->rect());
     // Qt puts the painted part on the screen after this returns, before the next pass of the
     // message loop.
     if (!std::exchange(painted_, true)) {
@@ -149,13 +140,11 @@ void QtFormHost::paintEvent(QPaintEvent* event) {
 
 void QtFormHost::PaintForm(QPainter& painter, const QRect& dirty) {
     QtCanvas canvas(painter, &textMetrics_);
-    const RectF rect{float(dirty.left()), float(dirty.top()), float(dirty.right()),
-                     float(dirty.bottom())};
     // An error in a handler must not unwind through Qt.
     try {
-        form_.PaintAll(canvas, rect);
+        form_->PaintAll(canvas, ToRectF(dirty));
     } catch (const std::exception& error) {
-        form_.ReportError(error);
+        form_->ReportError(error);
     }
 }
 
@@ -168,37 +157,34 @@ void QtFormHost::AfterFirstPaint(std::function<void()> work) {
 }
 
 void QtFormHost::mousePressEvent(QMouseEvent* event) {
-    form_.RoutePointer(ToPointerEvent(PointerAction::Press, *event));
+    form_->RoutePointer(ToPointerEvent(PointerAction::Press, *event));
 }
 
 // Qt gives the second press of a double click as this event alone, without a press event.
 void QtFormHost::mouseDoubleClickEvent(QMouseEvent* event) {
     PointerEvent pointer = ToPointerEvent(PointerAction::Press, *event);
     pointer.SecondPressOfDoubleClick = true;
-    form_.RoutePointer(pointer);
+    form_->RoutePointer(pointer);
 }
 
 void QtFormHost::mouseMoveEvent(QMouseEvent* event) {
-    form_.RoutePointer(ToPointerEvent(PointerAction::Move, *event));
+    form_->RoutePointer(ToPointerEvent(PointerAction::Move, *event));
 }
 
 void QtFormHost::mouseReleaseEvent(QMouseEvent* event) {
-    form_.RoutePointer(ToPointerEvent(PointerAction::Release, *event));
+    form_->RoutePointer(ToPointerEvent(PointerAction::Release, *event));
 }
 
 void QtFormHost::leaveEvent(QEvent*) {
-    form_.RoutePointer({PointerAction::Leave});
+    form_->RoutePointer({PointerAction::Leave});
 }
 
-// Whatever the form repaints has changed since its first frame was painted ahead.
 void QtFormHost::Invalidate() {
-    firstFrame_.Discard();
     update();
 }
 
 void QtFormHost::Invalidate(const RectF& rect) {
-    firstFrame_.Discard();
-    update(ToQRect(rect));
+    update(ToAlignedQRect(rect));
 }
 
 void QtFormHost::Close() {
@@ -211,11 +197,11 @@ bool QtFormHost::StartSystemMove() {
 }
 
 PointF QtFormHost::WindowPosition() const {
-    return {float(x()), float(y())};
+    return ToPointF(pos());
 }
 
 void QtFormHost::MoveWindow(PointF topLeft) {
-    move(qRound(topLeft.X), qRound(topLeft.Y));
+    move(ToQPoint(topLeft));
 }
 
 }  // namespace Gui

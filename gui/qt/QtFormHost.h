@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QWidget>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -8,17 +7,18 @@
 #include "gui/core/FormLayout.h"
 #include "gui/core/SystemFormHost.h"
 #include "gui/core/TextMetricsCache.h"
-#include "gui/qt/FirstFramePainter.h"
+#include "gui/qt/FormWidget.h"
 #include "gui/qt/X11Visibility.h"
 
 namespace Gui {
 
 // The one Qt widget of a form: it receives every paint and pointer event of the window and
 // hands it to the form, which decides what happens, and it is the form's window system.
-class QtFormHost : public QWidget, public SystemFormHost {
+class QtFormHost : public FormWidget, public SystemFormHost {
   public:
-    QtFormHost(Form& form, const FormLayout& layout);
+    QtFormHost();
 
+    void Attach(Form& form, const FormLayout& layout) override;
     void CentreOnScreen() override;
     void Show() override;
     std::unique_ptr<Timer> CreateTimer() override;
@@ -32,7 +32,7 @@ class QtFormHost : public QWidget, public SystemFormHost {
     PointF WindowPosition() const override;
     void MoveWindow(PointF topLeft) override;
 
-    Form& HostedForm() const { return form_; }
+    Form& HostedForm() const override { return *form_; }
     // Runs `work` once the window's first paint is on the screen: for what the first frame need
     // not wait for.
     void AfterFirstPaint(std::function<void()> work);
@@ -54,10 +54,9 @@ class QtFormHost : public QWidget, public SystemFormHost {
     // Tells the form whether any of the window can be seen, when that changes.
     void UpdateOnScreen();
 
-    Form& form_;
+    Form* form_ = nullptr;
     std::unique_ptr<X11Visibility> visibility_;
     TextMetricsCache textMetrics_;
-    FirstFramePainter firstFrame_;
     std::vector<std::function<void()>> afterFirstPaint_;
     bool painted_ = false;
     bool exposed_ = true;

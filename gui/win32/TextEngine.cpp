@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "gui/core/FontNames.h"
 #include "gui/win32/PrivateFontCollection.h"
+#include "platform/os/ProgramIdentity.h"
 
 namespace Gui {
 namespace {
@@ -121,6 +121,7 @@ bool TextEngine::SystemHas(const std::wstring& family) const {
 TextEngine::Family TextEngine::Resolve(const std::u16string& family) {
     const std::wstring name = Wide(family);
     if (SystemHas(name)) return {name, nullptr};
+    using Platform::Identity::IconFonts;
     if (std::find(IconFonts.begin(), IconFonts.end(), family) != IconFonts.end() && icons_) {
         return {iconFamily_, icons_.Get()};
     }

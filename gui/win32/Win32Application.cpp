@@ -1,7 +1,5 @@
 #include <windows.h>
 
-#include <cstdio>
-#include <cstdlib>
 #include <string>
 
 #include "gui/core/Application.h"
@@ -40,10 +38,8 @@ void ProcessPendingMessages() {
 }
 
 void ReportError(const std::exception& error) {
-    std::fprintf(stderr, "mojitally: %s\n", error.what());
-    std::fflush(stderr);
-    const char* off = std::getenv("MOJITALLY_NO_ERROR_DIALOG");
-    if (off && *off) return;
+    WriteErrorLine(error);
+    if (ErrorDialogsSwitchedOff()) return;
     const ErrorDialogText text = ErrorDialogFor(error, Platform::UserLanguage());
     MessageBoxW(nullptr, Wide(text.Message).c_str(), Wide(text.Title).c_str(),
                 MB_OK | MB_ICONERROR);

@@ -1,7 +1,6 @@
-#include <dwrite.h>
-#include <windows.h>
+#include "gui/win32/Win32FormHost.h"
+
 #include <windowsx.h>
-#include <wrl/client.h>
 
 #include <algorithm>
 #include <cmath>
@@ -11,8 +10,6 @@
 #include "gui/core/FormLayout.h"
 #include "gui/core/LzwGifDecoder.h"
 #include "gui/core/Placement.h"
-#include "gui/core/PointerRouter.h"
-#include "gui/core/SystemFormHost.h"
 #include "gui/win32/DevicePixels.h"
 #include "gui/win32/EmbeddedResource.h"
 #include "gui/win32/Win32Accessible.h"
@@ -43,57 +40,12 @@ DWORD StyleOf(const FormLayout& layout) {
     return layout.Border == BorderStyle::None ? WS_POPUP : WS_OVERLAPPEDWINDOW;
 }
 
-// The one window of a form: it turns the window's messages into the form's paint and pointer
-// events, and it is the form's window system. Sizes scale with the window's DPI; the form sees
-// logical pixels, the screen positions stay in device pixels.
-class Win32FormHost : public SystemFormHost {
-  public:
-    Win32FormHost(Form& form, const FormLayout& layout);
-    ~Win32FormHost() override;
+}  // namespace
 
-    void CentreOnScreen() override;
-    void Show() override;
-    std::unique_ptr<Timer> CreateTimer() override;
-    std::unique_ptr<FrameDecoder> OpenAnimation(const std::string& picture) override;
-
-    void Invalidate() override { InvalidateRect(window_, nullptr, FALSE); }
-    void Invalidate(const RectF& rect) override;
-    void Close() override {
-        if (window_) DestroyWindow(window_);
-    }
-    bool StartSystemMove() override;
-    PointF WindowPosition() const override;
-    void MoveWindow(PointF topLeft) override;
-    void AccessibleStateChanged(size_t part) override {
-        if (accessible_) accessible_->StateChanged(part);
-    }
-
-  private:
-    static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM w, LPARAM l);
-    LRESULT Handle(UINT message, WPARAM w, LPARAM l);
-    bool HandlePointer(UINT message, LPARAM l);
-    void Route(PointerAction action, MouseButton button, LPARAM l, bool secondPress);
-    void Paint();
-    // Sizes the window and its back buffer for `dpi`.
-    void Scale(UINT dpi);
-    float PixelsPerDip() const { return float(dpi_) / 96; }
-    void FireTimer(UINT_PTR id);
-
-    Form& form_;
-    int width_;
-    int height_;
-    HWND window_ = nullptr;
-    UINT dpi_ = 96;
-    bool tracking_ = false;
-    Microsoft::WRL::ComPtr<IDWriteBitmapRenderTarget> buffer_;
-    TextMetricsCache textMetrics_;
-    std::vector<Win32Timer*> timers_;
-    UINT_PTR nextTimer_ = 1;
-    std::unique_ptr<Win32Accessible> accessible_;
-};
-
-Win32FormHost::Win32FormHost(Form& form, const FormLayout& layout)
-    : form_(form), width_(layout.ClientWidth), height_(layout.ClientHeight) {
+void Win32FormHost::Attach(Form& form, const FormLayout& layout) {
+    form_ = &form;
+    width_ = layout.ClientWidth;
+    height_ = layout.ClientHeight;
     RegisterWindowClass(WindowProc);
     const std::wstring title(layout.Title.begin(), layout.Title.end());
     const DWORD extended = layout.StackingOrder == Stacking::StayOnTop ? WS_EX_TOPMOST : 0;
@@ -101,7 +53,7 @@ Win32FormHost::Win32FormHost(Form& form, const FormLayout& layout)
                               CW_USEDEFAULT, width_, height_, nullptr, nullptr,
                               GetModuleHandleW(nullptr), this);
     if (!window_) throw std::runtime_error("The window could not be created");
-    accessible_ = std::make_unique<Win32Accessible>(window_, form_);
+    accessible_ = std::make_unique<Win32Accessible>(window_, *form_);
     Scale(GetDpiForWindow(window_));
 }
 
@@ -160,6 +112,8 @@ LRESULT Win32FormHost::Handle(UINT message, WPARAM w, LPARAM l) {
     return DefWindowProcW(window_, message, w, l);
 }
 
+namespace {
+
 // Every button's messages, a double click's as the second press of one.
 struct ButtonMessage {
     UINT Message;
@@ -179,6 +133,8 @@ constexpr ButtonMessage ButtonMessages[] = {
     {WM_MBUTTONDBLCLK, PointerAction::Press, MouseButton::Middle, true},
 };
 
+}  // namespace
+
 // The system tells of the pointer leaving only when asked again after each time it entered.
 bool Win32FormHost::HandlePointer(UINT message, LPARAM l) {
     if (message == WM_MOUSEMOVE) {
@@ -194,7 +150,7 @@ bool Win32FormHost::HandlePointer(UINT message, LPARAM l) {
     }
     if (message == WM_MOUSELEAVE) {
         tracking_ = false;
-        form_.RoutePointer({PointerAction::Leave});
+        form_->RoutePointer({PointerAction::Leave});
         return true;
     }
     for (const ButtonMessage& button : ButtonMessages) {
@@ -211,7 +167,7 @@ void Win32FormHost::Route(PointerAction action, MouseButton button, LPARAM l, bo
     const float scale = PixelsPerDip();
     const float x = float(at.x) / scale, y = float(at.y) / scale;
     ClientToScreen(window_, &at);
-    form_.RoutePointer({action, button, x, y, secondPress, float(at.x), float(at.y)});
+    form_->RoutePointer({action, button, x, y, secondPress, float(at.x), float(at.y)});
 }
 
 void Win32FormHost::Scale(UINT dpi) {
@@ -247,9 +203,9 @@ void Win32FormHost::Paint() {
     Win32Canvas canvas(*buffer_.Get(), pixels, scale,
                        {dirty.left, dirty.top, dirty.right, dirty.bottom}, textMetrics_);
     GdiFlush();
-    form_.PaintAll(canvas,
-                   {std::floor(float(dirty.left) / scale), std::floor(float(dirty.top) / scale),
-                    std::ceil(float(dirty.right) / scale), std::ceil(float(dirty.bottom) / scale)});
+    form_->PaintAll(
+        canvas, {std::floor(float(dirty.left) / scale), std::floor(float(dirty.top) / scale),
+                 std::ceil(float(dirty.right) / scale), std::ceil(float(dirty.bottom) / scale)});
     BitBlt(screen, dirty.left, dirty.top, dirty.right - dirty.left, dirty.bottom - dirty.top,
            memory, dirty.left, dirty.top, SRCCOPY);
     EndPaint(window_, &paint);
@@ -310,12 +266,6 @@ PointF Win32FormHost::WindowPosition() const {
 void Win32FormHost::MoveWindow(PointF topLeft) {
     SetWindowPos(window_, nullptr, int(std::lround(topLeft.X)), int(std::lround(topLeft.Y)), 0, 0,
                  SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOSIZE);
-}
-
-}  // namespace
-
-std::unique_ptr<FormHost> CreateFormHost(Form& form, const FormLayout& layout) {
-    return std::make_unique<Win32FormHost>(form, layout);
 }
 
 }  // namespace Gui

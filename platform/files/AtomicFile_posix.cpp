@@ -8,11 +8,11 @@
 #include <optional>
 
 #include "platform/files/AtomicFile.h"
-#include "platform/files/FileError.h"
 #include "platform/files/InPlaceWrite_posix.h"
 #include "platform/files/KeptAttributes_posix.h"
 #include "platform/files/SaveSignals_posix.h"
 #include "platform/files/TempFile_posix.h"
+#include "platform/os/FileError.h"
 #include "platform/os/OsServices.h"
 #include "platform/os/PosixFile.h"
 

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "platform/files/AtomicFile.h"
-#include "platform/files/FileError.h"
+#include "platform/os/FileError.h"
 #include "platform/os/OsServices.h"
 #include "platform/text/WideText.h"
 

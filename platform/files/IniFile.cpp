@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "platform/files/AtomicFile.h"
-#include "platform/files/FileError.h"
+#include "platform/os/FileError.h"
 #include "platform/os/OsServices.h"
 
 namespace Platform {

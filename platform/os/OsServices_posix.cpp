@@ -10,7 +10,7 @@
 #include <cstring>
 #include <fstream>
 
-#include "platform/files/FileError.h"
+#include "platform/os/FileError.h"
 #include "platform/os/PosixFile.h"
 #include "platform/os/SystemPrimitives.h"
 #include "platform/text/AnsiCodePage.h"

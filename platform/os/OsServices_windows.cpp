@@ -5,7 +5,7 @@
 
 #include <optional>
 
-#include "platform/files/FileError.h"
+#include "platform/os/FileError.h"
 #include "platform/os/OsServices.h"
 #include "platform/os/SystemPrimitives.h"
 #include "platform/os/WindowsVersion.h"

@@ -200,9 +200,8 @@ TEST(PointerStorm, EveryEventKeepsTheWindowTrueToThePointerRules) {
     EventMaker maker(seed);
     int events = 0, closes = 0, clicks = 0;
     for (int sequence = 0; sequence < Sequences; ++sequence) {
-        TFormMojitallyMain form;
-        TestSupport::RecordingHost host(form);
-        form.ReplaceServices(host);
+        TestSupport::RecordingHost host;
+        TFormMojitallyMain form(host);
         host.SystemMove = maker.Pick(2) == 0;
         Model model;
         model.formDrags = !host.SystemMove;

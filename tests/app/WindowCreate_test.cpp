@@ -4,6 +4,7 @@
 
 #include "app/Form_MojitallyMain.h"
 #include "app/Form_MojitallyMain_Layout.h"
+#include "gui/qt/QtFormHost.h"
 #include "tests/support/ScopedCommandLine.h"
 #include "tests/support/TempDir.h"
 
@@ -31,7 +32,8 @@ TEST(WindowCreate, UnknownHandlerNamesStopCreation) {
         Gui::FormLayout layout = MainLayout();
         row.change(layout);
         try {
-            TFormMojitallyMain form(layout);
+            Gui::QtFormHost host;
+            TFormMojitallyMain form(host, layout);
             ADD_FAILURE() << "no error";
         } catch (const Gui::UnknownHandlerError& error) {
             EXPECT_EQ(error.Name(), row.handler);
@@ -46,7 +48,8 @@ TEST(WindowCreate, ReadsCountAndSettingsAndReleasesThem) {
     TestSupport::WriteFile(home.Dir() / "Kakisora3/Kakisora3.ini",
                            "[Option]\r\nInputCharCountOneDayMessageDialogVisible=1\r\n");
     ScopedCommandLine arguments({"mojitally", "12345", "ignored"});
-    TFormMojitallyMain form;
+    Gui::QtFormHost host;
+    TFormMojitallyMain form(host);
     EXPECT_EQ(form.InputCharCount, 12345);
     EXPECT_EQ(form.IniFileName, home.Dir().Path16() + u"/Kakisora3/Kakisora3.ini");
     EXPECT_TRUE(form.Checked);
@@ -58,7 +61,8 @@ TEST(WindowCreate, ReadsCountAndSettingsAndReleasesThem) {
 TEST(WindowCreate, MissingArgumentAndSettingsGiveDefaults) {
     TestSupport::TempHome home;
     ScopedCommandLine arguments({"mojitally"});
-    TFormMojitallyMain form;
+    Gui::QtFormHost host;
+    TFormMojitallyMain form(host);
     EXPECT_EQ(form.InputCharCount, 0);
     EXPECT_FALSE(form.Checked);
     EXPECT_TRUE(std::filesystem::is_empty(home.Path()));

@@ -1,9 +1,8 @@
 // Argument 1 of any length and content: the window starts with the right count.
 #include <gtest/gtest.h>
 
-#include <QWidget>
-
 #include "app/Form_MojitallyMain.h"
+#include "gui/qt/QtFormHost.h"
 #include "tests/app/AllBytes.h"
 #include "tests/support/ScopedCommandLine.h"
 #include "tests/support/TempDir.h"
@@ -36,10 +35,11 @@ TEST(WindowInput, Argument1OfAnyContentGivesTheCount) {
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
         TestSupport::ScopedCommandLine arguments({"mojitally", row.argument.c_str()});
-        Form_MojitallyMain::TFormMojitallyMain form;
+        Gui::QtFormHost host;
+        Form_MojitallyMain::TFormMojitallyMain form(host);
         EXPECT_EQ(form.InputCharCount, row.count);
         // Painting formats the count into the message.
-        EXPECT_FALSE(dynamic_cast<QWidget&>(form.Host()).grab().isNull());
+        EXPECT_FALSE(host.grab().isNull());
     }
 }
 

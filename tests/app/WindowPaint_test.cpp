@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/Form_MojitallyMain.h"
+#include "gui/qt/QtFormHost.h"
 #include "platform/text/Utf.h"
 #include "tests/gui/core/RecordingCanvas.h"
 #include "tests/support/TempDir.h"
@@ -13,7 +14,8 @@ using Lines = std::vector<std::string>;
 class WindowPaint : public testing::Test {
   protected:
     TestSupport::TempHome home;
-    TFormMojitallyMain form;
+    Gui::QtFormHost host;
+    TFormMojitallyMain form{host};
     TestSupport::RecordingCanvas canvas;
 };
 

@@ -101,7 +101,7 @@ const Scenario Scenarios[] = {
      368},
     {"click on the check box toggles it",
      {Press(100, 400), Release(110, 410)},
-     "invalidate;",
+     "invalidate;state 1;",
      376,
      false,
      true},
@@ -116,7 +116,7 @@ const Scenario Scenarios[] = {
      ""},
     {"double click toggles once",
      {Press(100, 400), Release(100, 400), DoublePress(100, 400), Release(100, 400)},
-     "invalidate;",
+     "invalidate;state 1;",
      376,
      false,
      true},
@@ -127,9 +127,9 @@ TEST(WindowPointer, Scenarios) {
         SCOPED_TRACE(row.name);
         TestSupport::TempHome home;
         std::filesystem::create_directories(home.Dir() / "Kakisora3");
-        TFormMojitallyMain form;
-        TestSupport::RecordingHost host(form);
-        form.ReplaceServices(host);
+        TestSupport::RecordingHost host;
+        TFormMojitallyMain form(host);
+        host.Log.clear();  // what the events ask, without the opening of the animation
         host.SystemMove = row.systemMove;
         host.OnProcessMessages = [&] {
             host.Log += "button at " + std::to_string(int(form.ImageCloseButton->Position.Y)) + ";";

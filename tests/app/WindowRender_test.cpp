@@ -6,6 +6,7 @@
 
 #include "app/Form_MojitallyMain.h"
 #include "gui/qt/QtCanvas.h"
+#include "gui/qt/QtFormHost.h"
 #include "lib/str/Unit_Str.h"
 #include "tests/support/TempDir.h"
 
@@ -51,7 +52,8 @@ class WindowRender : public testing::Test {
     }
 
     TestSupport::TempHome home;
-    TFormMojitallyMain form;
+    Gui::QtFormHost host;
+    TFormMojitallyMain form{host};
 };
 
 TEST_F(WindowRender, FramePanelCheckBoxAndButtonStandWhereLaidOut) {

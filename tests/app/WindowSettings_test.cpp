@@ -31,9 +31,11 @@ class WindowSettings : public testing::Test {
     WindowSettings() { std::filesystem::create_directories(folder); }
 
     void Open() {
-        form.emplace();
-        host.emplace(*form);
-        form->ReplaceServices(*host);
+        form.reset();
+        host.emplace();
+        form.emplace(*host);
+        // What the clicks ask, without the opening of the animation.
+        host->Log.clear();
     }
     void Click() {
         host->Route({PointerAction::Press, Gui::MouseButton::Primary, 100, 400});
@@ -43,8 +45,8 @@ class WindowSettings : public testing::Test {
     TestSupport::TempHome home;
     const std::string folder = home.Dir() / "Kakisora3";
     const std::string file = folder + "/Kakisora3.ini";
-    std::optional<TFormMojitallyMain> form;
     std::optional<TestSupport::RecordingHost> host;
+    std::optional<TFormMojitallyMain> form;
 };
 
 TEST_F(WindowSettings, TwoClicksRewriteTheFileKeepingEverythingElse) {
@@ -86,7 +88,7 @@ TEST_F(WindowSettings, TwoClicksRewriteTheFileKeepingEverythingElse) {
         Click();
         EXPECT_FALSE(form->Checked);
         EXPECT_EQ(ReadFile(file), row.afterSecond);
-        EXPECT_EQ(host->Log, "invalidate;invalidate;");
+        EXPECT_EQ(host->Log, "invalidate;state 1;invalidate;state 1;");
     }
 }
 
@@ -115,7 +117,7 @@ TEST_F(WindowSettings, MissingFolderIsReportedAndNothingCreated) {
     EXPECT_TRUE(form->Checked) << "the box keeps its new state";
     Click();
     EXPECT_FALSE(form->Checked);
-    EXPECT_EQ(host->Log, "invalidate;error;invalidate;error;");
+    EXPECT_EQ(host->Log, "invalidate;error;state 1;invalidate;error;state 1;");
     ASSERT_EQ(host->Errors.size(), 2u);
     EXPECT_NE(host->Errors[0].find(file), std::string::npos) << host->Errors[0];
     EXPECT_NE(host->Errors[0].find("No such file or directory"), std::string::npos);

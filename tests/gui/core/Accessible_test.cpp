@@ -15,9 +15,9 @@ using namespace Gui;
 // A 100 x 100 form with a check box at (10, 10) sized 20 x 10 and a button at (50, 50) sized
 // 40 x 20, described as a text, the check box and the button. Its handlers write down what
 // they were given.
-class DescribedForm : public Form {
+class DescribedForm : public TestSupport::WithRecordingHost, public Form {
   public:
-    DescribedForm() : Form(Layout(), MethodTable<DescribedForm>(this, {})) {
+    DescribedForm() : Form(Recorder, Layout(), MethodTable<DescribedForm>(this, {})) {
         Control& box = ControlNamed("box");
         Control& button = ControlNamed("button");
         box.OnClick = [this] {
@@ -33,11 +33,10 @@ class DescribedForm : public Form {
                    {AccessibleRole::PushButton, u"Go", &button, {}, {}}}});
     }
 
-    std::string& HostLog() { return static_cast<TestSupport::RecordingHost&>(Host()).Log; }
+    std::string& HostLog() { return Recorder.Log; }
     void Click(float x, float y) {
-        auto& host = static_cast<TestSupport::RecordingHost&>(Host());
-        host.Route({PointerAction::Press, MouseButton::Primary, x, y});
-        host.Route({PointerAction::Release, MouseButton::Primary, x, y});
+        Recorder.Route({PointerAction::Press, MouseButton::Primary, x, y});
+        Recorder.Route({PointerAction::Release, MouseButton::Primary, x, y});
     }
 
     std::string Calls;

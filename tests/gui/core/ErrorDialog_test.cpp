@@ -5,7 +5,7 @@
 #include <cerrno>
 #include <stdexcept>
 
-#include "platform/files/FileError.h"
+#include "platform/os/FileError.h"
 
 namespace {
 

@@ -15,16 +15,12 @@ using Lines = std::vector<std::string>;
 
 // A 200 x 100 form with a panel at (10, 20) sized 50 x 30 and an animation at (100, 40) sized
 // 40 x 40; the form and the panel paint a rectangle over all they are given.
-class TestForm : public Form {
+class TestForm : public TestSupport::WithRecordingHost, public Form {
   public:
     explicit TestForm(const FormLayout& layout)
-        : Form(layout, MethodTable<TestForm>(this, Table)) {}
+        : Form(Recorder, layout, MethodTable<TestForm>(this, Table)) {}
 
     void Paint(Canvas& canvas, const RectF& rect) { canvas.FillRect(rect, 1); }
-
-    TestSupport::RecordingHost& Recorder() {
-        return static_cast<TestSupport::RecordingHost&>(Host());
-    }
 
   private:
     static constexpr std::array<HandlerEntry<TestForm>, 1> Table{{{"Paint", &TestForm::Paint}}};
@@ -92,7 +88,7 @@ TEST(Form, ShowCentresTheFirstTimeWhenTheLayoutAsksAndStartsTheAnimation) {
         form.Show();
         form.Show();
         const std::string centre = centred ? "centre;" : "";
-        EXPECT_EQ(form.Recorder().Log, "open picture.gif;" + centre + "invalidate part;show;show;");
+        EXPECT_EQ(form.Recorder.Log, "open picture.gif;" + centre + "invalidate part;show;show;");
         EXPECT_FALSE(form.AnimatedImageNamed("animation").CurrentFrame().Empty());
     }
 }

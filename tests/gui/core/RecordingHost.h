@@ -14,17 +14,16 @@ namespace TestSupport {
 // Form::RoutePointer without a display. Its log reads like "invalidate;process;sleep 200;close;".
 // It answers StartSystemMove with SystemMove, keeps the window where MoveWindow puts it, runs
 // OnProcessMessages (when set) as the pending messages, and keeps the errors it is given. A test
-// puts it in place of a form's services with Form::ReplaceServices; the test program of the
-// window core makes it every form's host.
+// makes it and hands it to the form it drives.
 class RecordingHost : public Gui::FormHost {
   public:
-    explicit RecordingHost(Gui::Form& form) : form_(form) {}
+    void Attach(Gui::Form& form, const Gui::FormLayout&) override { form_ = &form; }
 
     // Routes `event` into the form, its screen position taken from where the window is now.
     void Route(Gui::PointerEvent event) {
         event.ScreenX = Position.X + event.X;
         event.ScreenY = Position.Y + event.Y;
-        form_.RoutePointer(event);
+        form_->RoutePointer(event);
     }
 
     void CentreOnScreen() override { Log += "centre;"; }
@@ -71,7 +70,13 @@ class RecordingHost : public Gui::FormHost {
     std::vector<std::string> Errors;
 
   private:
-    Gui::Form& form_;
+    Gui::Form* form_ = nullptr;
+};
+
+// Gives a test's form a recorder of its own: listed before Form among the form's bases, it is
+// made before the form and outlives it.
+struct WithRecordingHost {
+    RecordingHost Recorder;
 };
 
 }  // namespace TestSupport

@@ -6,8 +6,8 @@
 #include <functional>
 
 #include "lib/datetime/Unit_DateTime.h"
-#include "platform/files/FileError.h"
 #include "platform/files/Utf8File.h"
+#include "platform/os/FileError.h"
 #include "platform/os/OsServices.h"
 #include "tests/support/QuickProgram.h"
 #include "tests/support/TempDir.h"

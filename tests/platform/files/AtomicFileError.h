@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "platform/files/AtomicFile.h"
-#include "platform/files/FileError.h"
+#include "platform/os/FileError.h"
 #include "platform/os/OsServices.h"
 
 namespace TestSupport {

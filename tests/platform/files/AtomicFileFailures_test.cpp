@@ -6,7 +6,7 @@
 #include <filesystem>
 
 #include "platform/files/AtomicFile.h"
-#include "platform/files/FileError.h"
+#include "platform/os/FileError.h"
 #include "platform/os/OsServices.h"
 #include "tests/platform/files/AtomicFileError.h"
 #include "tests/support/TempDir.h"

@@ -14,8 +14,8 @@
 #include <cstdlib>
 #include <thread>
 
-#include "platform/files/FileError.h"
 #include "platform/files/IniFile.h"
+#include "platform/os/FileError.h"
 #include "platform/os/OsServices.h"
 #include "tests/support/TempDir.h"
 

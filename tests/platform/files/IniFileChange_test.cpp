@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/files/FileError.h"
 #include "platform/files/IniFile.h"
+#include "platform/os/FileError.h"
 #include "platform/os/OsServices.h"
 #include "tests/support/TempDir.h"
 

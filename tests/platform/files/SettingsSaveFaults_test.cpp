@@ -10,8 +10,8 @@
 #include <filesystem>
 #include <functional>
 
-#include "platform/files/FileError.h"
 #include "platform/files/IniFile.h"
+#include "platform/os/FileError.h"
 #include "platform/os/OsServices.h"
 #include "tests/platform/files/SettingsFixture.h"
 #include "tests/support/ChildProcess.h"

@@ -11,7 +11,7 @@
 #include <functional>
 
 #include "platform/files/AtomicFile.h"
-#include "platform/files/FileError.h"
+#include "platform/os/FileError.h"
 #include "platform/os/OsServices.h"
 #include "tests/support/ChildProcess.h"
 #include "tests/support/TempDir.h"

@@ -10,8 +10,8 @@
 #include <functional>
 
 #include "platform/files/AtomicFile.h"
-#include "platform/files/FileError.h"
 #include "platform/files/IniFile.h"
+#include "platform/os/FileError.h"
 #include "platform/os/OsServices.h"
 #include "tests/support/ChildProcess.h"
 #include "tests/support/TempDir.h"

@@ -3,7 +3,7 @@
 #include <cerrno>
 #include <string>
 
-#include "platform/files/FileError.h"
+#include "platform/os/FileError.h"
 #include "platform/os/OsServices.h"
 #include "tests/support/QuickProgram.h"
 #include "tests/support/TempDir.h"

@@ -3,8 +3,8 @@
 
 #include <filesystem>
 
-#include "platform/files/FileError.h"
 #include "platform/files/IniFile.h"
+#include "platform/os/FileError.h"
 #include "platform/os/OsServices.h"
 #include "tests/platform/windows/Expected.h"
 #include "tests/support/TempDir.h"

@@ -7,7 +7,7 @@
 #include <sddl.h>
 
 #include "platform/files/AtomicFile.h"
-#include "platform/files/FileError.h"
+#include "platform/os/FileError.h"
 #include "platform/os/OsServices.h"
 #include "tests/support/TempDir.h"
 

@@ -1,4 +1,4 @@
-#include "platform/files/FileError.h"
+#include "platform/os/FileError.h"
 
 #include <gtest/gtest.h>
 
