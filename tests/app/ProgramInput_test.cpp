@@ -118,9 +118,9 @@ TEST(ProgramInput, TheRealProgramStartsInMemoryBoundedByItsSettings) {
         // Text without a byte-order mark is decoded a call at a time, which the sanitizers check
         // over the whole rest of the input; these sizes keep that within seconds.
         {"1 MB of random bytes", {program, "1"}, [] { return RandomBytes(MiB); }, 32},
-        {"100 MB of UTF-16 with an odd number of bytes",
+        {"just under the 16 MiB the program reads, of UTF-16 with an odd number of bytes",
          {program, "1"},
-         [] { return Repeated("\xff\xfe", RandomBytes(MiB / 16), 100 * MiB) + "x"; },
+         [] { return Repeated("\xff\xfe", RandomBytes(MiB / 16), 16 * MiB - 1) + "x"; },
          8},
         {"4 MB of section headers", {program, "1"}, [] { return SectionHeaders(4 * MiB); }, 64},
         {"2 MB of one-character entries",
