@@ -17,6 +17,7 @@
 #include "gui/qt/QtCanvas.h"
 #include "gui/qt/QtFrameDecoder.h"
 #include "gui/qt/QtTimer.h"
+#include "gui/qt/X11WorkArea.h"
 
 namespace Gui {
 namespace {
@@ -73,11 +74,11 @@ QtFormHost::QtFormHost(Form& form, const FormLayout& layout)
 
 // Without a window manager a new window would stay at (0, 0), so the position is set here. An
 // unshown window's own screen is the one at (0, 0), whichever monitor is primary, so the primary
-// one is named; its available geometry leaves out the panels' struts.
+// one is named.
 void QtFormHost::CentreOnScreen() {
     QScreen* primary = QGuiApplication::primaryScreen();
     setScreen(primary);
-    const QRect area = primary->availableGeometry();
+    const QRect area = WorkAreaOf(*primary);
     const ScreenRect place =
         CentredIn({area.x(), area.y(), area.width(), area.height()}, width(), height());
     move(place.X, place.Y);
