@@ -18,6 +18,7 @@
 #include "gui/qt/QtFrameDecoder.h"
 #include "gui/qt/QtTimer.h"
 #include "gui/qt/X11WorkArea.h"
+#include "gui/qt/XSettings.h"
 
 namespace Gui {
 namespace {
@@ -51,6 +52,12 @@ PointerEvent ToPointerEvent(PointerAction action, const QMouseEvent& event) {
             false,  float(screen.x()), float(screen.y())};
 }
 
+// GNOME's "reduce animations" (enable-animations false) and the like reach X11 programs as an
+// XSETTINGS value, which Qt 6.4 does not pass on.
+Motion MotionOfDesktop() {
+    return DesktopXSettingsInteger("Gtk/EnableAnimations") == 0 ? Motion::Reduced : Motion::Full;
+}
+
 QRect ToQRect(const RectF& rect) {
     return QRectF(QPointF(rect.Left, rect.Top), QPointF(rect.Right, rect.Bottom)).toAlignedRect();
 }
@@ -62,7 +69,7 @@ std::unique_ptr<FormHost> CreateFormHost(Form& form, const FormLayout& layout) {
 }
 
 QtFormHost::QtFormHost(Form& form, const FormLayout& layout)
-    : QWidget(nullptr, FlagsFor(layout)), form_(form) {
+    : QWidget(nullptr, FlagsFor(layout)), form_(form), motion_(MotionOfDesktop()) {
     setWindowTitle(QString::fromStdU16String(layout.Title));
     setFixedSize(layout.ClientWidth, layout.ClientHeight);
     setMouseTracking(true);

@@ -37,6 +37,13 @@ void RegisterWindowClass(WNDPROC procedure) {
     (void)registered;
 }
 
+// Windows' "Show animations in Windows" (Settings, Accessibility, Visual effects) clears it.
+Motion MotionOfDesktop() {
+    BOOL animations = TRUE;
+    if (!SystemParametersInfoW(SPI_GETCLIENTAREAANIMATION, 0, &animations, 0)) return Motion::Full;
+    return animations ? Motion::Full : Motion::Reduced;
+}
+
 DWORD StyleOf(const FormLayout& layout) {
     return layout.Border == BorderStyle::None ? WS_POPUP : WS_OVERLAPPEDWINDOW;
 }
@@ -53,6 +60,7 @@ class Win32FormHost : public SystemFormHost {
     void Show() override;
     std::unique_ptr<Timer> CreateTimer() override;
     std::unique_ptr<FrameDecoder> OpenAnimation(const std::string& picture) override;
+    Motion DesktopMotion() const override { return motion_; }
 
     void Invalidate() override { InvalidateRect(window_, nullptr, FALSE); }
     void Invalidate(const RectF& rect) override;
@@ -75,6 +83,7 @@ class Win32FormHost : public SystemFormHost {
     void FireTimer(UINT_PTR id);
 
     Form& form_;
+    Motion motion_ = MotionOfDesktop();
     int width_;
     int height_;
     HWND window_ = nullptr;
