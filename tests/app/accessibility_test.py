@@ -2,8 +2,9 @@
 
 Usage: dbus-run-session -- python3 accessibility_test.py PROGRAM [ASAN_SUPPRESSIONS]
 
-Starts an Xvfb and the accessibility bus of its own, then the program with a home of its own;
-reads the accessibility tree, invokes the actions and listens for the announced state changes.
+Starts an Xvfb with a window manager and the accessibility bus of its own, then the program with
+a home of its own; reads the accessibility tree, invokes the actions and listens for the events a
+screen reader speaks from: the window's activation, and the focus and state changes.
 """
 
 import os
@@ -20,6 +21,10 @@ from gi.repository import Gio, GLib
 PROGRAM = sys.argv[1]
 SUPPRESSIONS = sys.argv[2] if len(sys.argv) > 2 else ""
 SETTINGS_KEY = "InputCharCountOneDayMessageDialogVisible"
+CHECK_BOX = "次回から表示しない"
+# What a screen reader hears of: the window's activation, focus and state changes. Qt 6.4 sends
+# window events only to a listener of them all ("window:"): it takes "window:activate" for another.
+EVENTS = ("window:", "focus:", "object:state-changed:checked")
 
 
 def eventually(condition, seconds=10):
@@ -47,6 +52,24 @@ def start_xvfb(work):
         return server, ":" + display.read().strip()
 
 
+def start_window_manager(display):
+    """Openbox, once it handles requests: a screen reader speaks of a window when it is
+    activated, which takes a window manager."""
+    environment = dict(os.environ, DISPLAY=display)
+    manager = subprocess.Popen(["openbox"], env=environment, stdout=subprocess.DEVNULL,
+                               stderr=subprocess.DEVNULL)
+
+    # Openbox may hold events read while it starts until another wakes it: each request wakes it.
+    def ready():
+        subprocess.run(["xdotool", "set_num_desktops", "1"], env=environment, check=False)
+        count = subprocess.run(["xprop", "-root", "_NET_NUMBER_OF_DESKTOPS"], env=environment,
+                               capture_output=True, text=True, check=False).stdout
+        return "= 1" in count
+    if not eventually(ready, 20):
+        raise RuntimeError("openbox did not start")
+    return manager
+
+
 def announce_screen_reader():
     """Tells the session that a screen reader runs, as one does, so that programs expose their
     accessibility tree."""
@@ -62,16 +85,17 @@ class Accessibility(unittest.TestCase):
     def setUpClass(cls):
         cls.work = tempfile.mkdtemp()
         cls.xvfb, cls.display = start_xvfb(cls.work)
+        cls.manager = start_window_manager(cls.display)
         cls.bus = subprocess.Popen(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"],
                                    stderr=subprocess.DEVNULL)
         announce_screen_reader()
         cls.events = []
-        pyatspi.Registry.registerEventListener(cls.events.append, "object:state-changed:checked")
+        pyatspi.Registry.registerEventListener(cls.events.append, *EVENTS)
 
     @classmethod
     def tearDownClass(cls):
-        pyatspi.Registry.deregisterEventListener(cls.events.append, "object:state-changed:checked")
-        for process in (cls.bus, cls.xvfb):
+        pyatspi.Registry.deregisterEventListener(cls.events.append, *EVENTS)
+        for process in (cls.bus, cls.manager, cls.xvfb):
             process.terminate()
             process.wait()
         shutil.rmtree(cls.work)
@@ -86,11 +110,11 @@ class Accessibility(unittest.TestCase):
         if SUPPRESSIONS and "ASAN_OPTIONS" in environment:
             environment["ASAN_OPTIONS"] += ":suppressions=" + SUPPRESSIONS
         self.errors = open(os.path.join(self.home, "errors"), "w+")
+        del self.events[:]
         self.program = subprocess.Popen([PROGRAM, "12345"], env=environment, stderr=self.errors)
         self.addCleanup(self.stop_program)
         self.window = None
         self.assertTrue(eventually(self.find_window), "the program's window is not in the tree")
-        del self.events[:]
 
     def stop_program(self):
         if self.program.poll() is None:
@@ -121,11 +145,30 @@ class Accessibility(unittest.TestCase):
         except FileNotFoundError:
             return None
 
-    def checked_events(self, value):
-        return [e for e in self.events if e.source.name == "次回から表示しない" and e.detail1 == value]
+    def heard(self):
+        """The program's events as "type name detail", in the order they came."""
+        heard = []
+        for event in self.events:
+            try:
+                if event.source.get_process_id() != self.program.pid:
+                    continue
+                heard.append("%s %s %d" % (event.type, event.source.name, event.detail1))
+            except Exception:  # an object of a program gone meanwhile
+                continue
+        return heard
+
+    def heard_of_check_box(self):
+        return [e for e in self.heard() if CHECK_BOX in e]
+
+    def test_on_appearance_a_dialog_is_activated_whose_message_is_read(self):
+        self.assertTrue(eventually(lambda: "window:activate モジタリー 0" in self.heard()),
+                        "no activation: %s" % self.heard())
+        self.assertEqual(self.window.getRole(), pyatspi.ROLE_DIALOG)
+        # A screen reader reads a dialog's labels that belong to no control of it.
+        labels = [child.name for child in self.window if child.getRole() == pyatspi.ROLE_LABEL]
+        self.assertEqual(labels, ["今日は 12,345文字 入力しました。"])
 
     def test_tree_names_roles_states_and_places_the_parts(self):
-        self.assertEqual(self.window.getRole(), pyatspi.ROLE_FRAME)
         self.assertEqual(self.window.name, "モジタリー")
         expected = [
             (pyatspi.ROLE_LABEL, "今日は 12,345文字 入力しました。", []),
@@ -152,14 +195,22 @@ class Accessibility(unittest.TestCase):
         self.assertEqual((box.x - window.x, box.y - window.y, box.width, box.height),
                          (408, 376, 113, 50))
 
-    def test_toggle_writes_the_setting_and_is_announced(self):
+    # A screen reader speaks a change of state only for the object with the focus: the check box
+    # takes it, first, when it changes; the window keeps the keyboard.
+    def test_toggle_writes_the_setting_and_is_announced_with_the_focus(self):
         box = self.part(pyatspi.ROLE_CHECK_BOX)
+        self.assertFalse(box.getState().contains(pyatspi.STATE_FOCUSED))
         box.queryAction().doAction(0)
-        self.assertTrue(eventually(lambda: self.checked_events(1)), "no announcement of the tick")
+        ticked = ["focus: %s 0" % CHECK_BOX, "object:state-changed:checked %s 1" % CHECK_BOX]
+        self.assertTrue(eventually(lambda: self.heard_of_check_box() == ticked),
+                        "heard %s" % self.heard_of_check_box())
         self.assertTrue(box.getState().contains(pyatspi.STATE_CHECKED))
+        self.assertTrue(box.getState().contains(pyatspi.STATE_FOCUSED))
         self.assertIn(SETTINGS_KEY.encode() + b"=1", self.settings())
         box.queryAction().doAction(0)
-        self.assertTrue(eventually(lambda: self.checked_events(0)), "no announcement of the untick")
+        unticked = ticked + ["object:state-changed:checked %s 0" % CHECK_BOX]
+        self.assertTrue(eventually(lambda: self.heard_of_check_box() == unticked),
+                        "heard %s" % self.heard_of_check_box())
         self.assertFalse(box.getState().contains(pyatspi.STATE_CHECKED))
         self.assertEqual(self.settings(), b"[Option]\r\n\r\n")
 
@@ -167,7 +218,9 @@ class Accessibility(unittest.TestCase):
         box = self.part(pyatspi.ROLE_CHECK_BOX).queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
         subprocess.run(["xdotool", "mousemove", str(box.x + 16), str(box.y + 16), "click", "1"],
                        env=dict(os.environ, DISPLAY=self.display), check=True)
-        self.assertTrue(eventually(lambda: self.checked_events(1)), "no announcement of the tick")
+        ticked = ["focus: %s 0" % CHECK_BOX, "object:state-changed:checked %s 1" % CHECK_BOX]
+        self.assertTrue(eventually(lambda: self.heard_of_check_box() == ticked),
+                        "heard %s" % self.heard_of_check_box())
         self.assertIn(SETTINGS_KEY.encode() + b"=1", self.settings())
 
     def test_press_on_the_close_button_closes_the_window(self):
