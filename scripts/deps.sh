@@ -26,17 +26,43 @@ case "${1:-}" in
   *) echo "usage: $0 build|run|package|bench|test" >&2; exit 2 ;;
 esac
 
+# Locales the tests run the program in: Japanese is the users' language (and gives Wine code
+# page 932), English the other one the program speaks.
+locales=(ja_JP en_US)
+
 missing=()
 for package in "${wanted[@]}"; do
   dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'ok installed' || missing+=("$package")
 done
-[ ${#missing[@]} -eq 0 ] && exit 0
+missing_locales=()
+if [ "${1:-}" = test ]; then
+  for name in "${locales[@]}"; do
+    locale -a 2>/dev/null | grep -qx "$name.utf8" || missing_locales+=("$name")
+  done
+fi
+[ ${#missing[@]} -eq 0 ] && [ ${#missing_locales[@]} -eq 0 ] && exit 0
 
 sudo=""
 [ "$(id -u)" -eq 0 ] || sudo="sudo"
-echo "Installing: ${missing[*]}"
-if [[ " ${missing[*]}" == *:arm64* ]] && ! dpkg --print-foreign-architectures | grep -qx arm64; then
-  $sudo dpkg --add-architecture arm64
+# dpkg's progress goes to a log; a newcomer sees one line a step, and the log's end on a failure.
+log=$(mktemp "${TMPDIR:-/tmp}/mojitally-deps.XXXXXX.log")
+step() {
+  local what=$1; shift
+  echo "deps: $what"
+  "$@" >>"$log" 2>&1 || { tail -n 30 "$log" >&2; echo "deps: failed: $what (log: $log)" >&2; exit 1; }
+}
+if [ ${#missing[@]} -gt 0 ]; then
+  if [[ " ${missing[*]}" == *:arm64* ]] && ! dpkg --print-foreign-architectures | grep -qx arm64; then
+    step "adding the arm64 architecture" $sudo dpkg --add-architecture arm64
+  fi
+  # apt-get update passes over a registry it cannot reach unless told not to; retries ride out a
+  # passing fault of the network.
+  step "updating the package lists" $sudo apt-get -o Acquire::Retries=3 update -q --error-on=any
+  step "installing ${#missing[@]} packages: ${missing[*]}" \
+    $sudo env DEBIAN_FRONTEND=noninteractive apt-get -o Acquire::Retries=3 install -y -q \
+    --no-install-recommends "${missing[@]}"
 fi
-$sudo apt-get update -qq
-DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+for name in "${missing_locales[@]}"; do
+  step "generating the locale $name.UTF-8" $sudo localedef -i "$name" -f UTF-8 "$name.UTF-8"
+done
+rm -f "$log"

@@ -36,7 +36,12 @@ done
 grep -q '^Name\[ja\]=' "$root/usr/share/applications/mojitally.desktop" || fail "no Japanese name"
 grep -q '^Comment\[ja\]=' "$root/usr/share/applications/mojitally.desktop" || fail "no Japanese comment"
 appstreamcli validate --no-net "$root"/usr/share/metainfo/*.metainfo.xml
-man --warnings -l "$root/usr/share/man/man1/mojitally.1.gz" >/dev/null
+# man exits 0 on a warning; any word from troff is a fault of the page, in a UTF-8 terminal's
+# locale as in the POSIX one, where the Japanese gives way to its reading.
+for locale in C.UTF-8 POSIX; do
+  warnings=$(LC_ALL=$locale man --warnings -l "$root/usr/share/man/man1/mojitally.1.gz" 2>&1 >/dev/null)
+  [ -z "$warnings" ] || fail "the manual page warns in the $locale locale: $warnings"
+done
 [ "$("$root/usr/bin/mojitally" --version)" = "mojitally $(dpkg-deb -f "$package" Version)" ] ||
   fail "--version does not give the package's version"
 

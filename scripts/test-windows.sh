@@ -5,18 +5,13 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 start=$SECONDS
+# The cross compiler, Wine and the Japanese locale, from which Wine takes code page 932.
+scripts/deps.sh test
 
 build=build/windows-cross
 cmake --preset windows-cross -DMOJITALLY_WERROR="${MOJITALLY_WERROR:-OFF}" >/dev/null
 cmake --build --preset windows-cross
 built=$SECONDS
-
-# Wine takes its ANSI code page from the locale: Japanese gives 932.
-if ! locale -a | grep -qx 'ja_JP.utf8'; then
-  sudo=""
-  [ "$(id -u)" -eq 0 ] || sudo="sudo"
-  $sudo localedef -i ja_JP -f UTF-8 ja_JP.UTF-8
-fi
 
 wine=/usr/lib/wine/wine64
 wineserver=/usr/lib/wine/wineserver

@@ -2,9 +2,10 @@
 # The real mojitally.exe under Wine, in a throw-away prefix on an Xvfb screen of 1280 x 1024 in a
 # Japanese locale (code page 932), checked from outside as the Linux window tests check the Linux
 # program: place and size, pixels, the centred message, the animation, the hover mark, the check
-# box and its settings file, the drag with and without a window manager, the close button, and the
-# same window at 144 DPI. Run by scripts/test.sh after scripts/test-windows.sh has built the
-# program. Every check prints what it saw when it fails; the script fails if any check did.
+# box and its settings file, the drag with and without a window manager, the close button, what a
+# screen reader finds through MSAA, and the same window at 144 DPI. Run by scripts/test.sh after
+# scripts/test-windows.sh has built the program. Every check prints what it saw when it fails;
+# the script fails if any check did.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/xvfb.sh
@@ -163,7 +164,10 @@ done
 echo "Windows program: hover, check box and settings file, close"
 mkdir -p "$(dirname "$settings")"
 sjis() { printf '%b' "$1" | iconv -f UTF-8 -t CP932; }
-sjis '[編集]\r\n名前=値\r\n\r\n[Option]\r\nWrap=80\r\n\r\n' >"$settings"
+sjis '[編集]\r\n名前=値\r\n\r\n[Option]\r\nWrap=80\r\n\r\n' >"$work/unticked.ini"
+sjis '[編集]\r\n名前=値\r\n\r\n[Option]\r\nWrap=80\r\nInputCharCountOneDayMessageDialogVisible=1\r\n\r\n' \
+  >"$work/expected.ini"
+cp "$work/unticked.ini" "$settings"
 if open 12345; then
   pointer 460 400
   eventually shows 418 386 "$paper" || fail "no hover mark over the close button"
@@ -171,14 +175,60 @@ if open 12345; then
   eventually shows 418 386 "$navy" || fail "the hover mark stays off the button"
   pointer 100 400
   xdotool click 1
-  sjis '[編集]\r\n名前=値\r\n\r\n[Option]\r\nWrap=80\r\nInputCharCountOneDayMessageDialogVisible=1\r\n\r\n' \
-    >"$work/expected.ini"
   eventually cmp -s "$settings" "$work/expected.ini" ||
     fail "settings after a click on the check box: $(od -c "$settings" | head -5)"
   shot_ticked() { shot now && ticked now; }
   eventually shot_ticked || fail "no check mark: $(paper now 13x13+58+394) of 169 pixels white in the box"
   pointer 460 400
   xdotool click 1
+  finish
+fi
+
+# What a screen reader finds, asked through MSAA by msaa_client from another process, as screen
+# readers ask.
+client="$PWD/$build/app/msaa_client.exe"
+msaa() { "$wine" "$client" "$@" 2>&1; }
+# placed X Y W H: "at X,Y WxH" on the screen for a part at X,Y of the window as xdotool sees it.
+placed() { geometry | awk -v x="$1" -v y="$2" -v s="$3x$4" '{ split($1, p, ","); print "at " p[1] + x "," p[2] + y " " s }'; }
+# screen_reader_tree LABEL CHECK_STATE WINDOW MESSAGE CHECK_BOX CLOSE_BUTTON, each place "X Y W H".
+screen_reader_tree() {
+  {
+    echo "0 dialog \"モジタリー\" focusable,focused action - $(placed $3) hit 0 outside - children 1..3 parent another-object"
+    echo "1 text \"今日は 12,345文字 入力しました。\" read-only action - $(placed $4) hit 1 next 2 previous - around - 2 - -"
+    echo "2 check-button \"次回から表示しない\" $2 action \"切り替え\" $(placed $5) hit 2 next 3 previous 1 around 1 - - 3"
+    echo "3 push-button \"閉じる\" focusable action \"押す\" $(placed $6) hit 3 next - previous 2 around 1 - 2 -"
+  } >"$work/tree.expected"
+  msaa tree >"$work/tree.seen" || true
+  cmp -s "$work/tree.expected" "$work/tree.seen" ||
+    fail "what a screen reader finds $1: $(diff "$work/tree.expected" "$work/tree.seen")"
+}
+# state_changes ACTION COMMAND...: the changes of focus and state a win-event hook sees while
+# COMMAND runs and after the default action of child ACTION (none when empty).
+state_changes() {
+  msaa watch 4000 $1 >"$work/events" &
+  local watcher=$!
+  shift
+  eventually grep -qs ready "$work/events" || true
+  "$@"
+  wait "$watcher"
+  grep -v '^ready$' "$work/events" | tr '\n' ';'
+}
+
+echo "Windows program: a screen reader's tree, actions and events (MSAA)"
+cp "$work/unticked.ini" "$settings"
+if open 12345; then
+  screen_reader_tree "at 96 DPI" focusable "0 0 570 460" "4 40 562 45" "48 384 177 33" "408 376 113 50"
+  # The part whose state changed takes the focus, for screen readers speak only the focus's changes.
+  check "focus and state after the check box's action" "focus 2;state-change 2 checked,focusable,focused;" \
+    "$(state_changes 2 true)"
+  eventually cmp -s "$settings" "$work/expected.ini" ||
+    fail "settings after the check box's action: $(od -c "$settings" | head -5)"
+  pointer 100 400
+  check "state changes after a click on the check box" "state-change 2 focusable,focused;" \
+    "$(state_changes "" xdotool click 1)"
+  eventually cmp -s "$settings" "$work/unticked.ini" ||
+    fail "settings after the click that unticks: $(od -c "$settings" | head -5)"
+  check "the close button's action" "" "$(msaa do 3)"
   finish
 fi
 
@@ -222,6 +272,7 @@ set_dpi 144
 if open 12345; then
   looks_right "at 144 DPI" "212,167 855x690" 843x133+6+6 45 "0 54 843 122" "168 139 693 492" \
     "0 0 $navy" "5 5 $navy" "7 7 $paper" "690 570 $navy" "96 600 $paper" "84 588 $navy"
+  screen_reader_tree "at 144 DPI" focusable "0 0 855 690" "6 60 843 68" "72 576 266 50" "612 564 170 75"
   stop
 fi
 set_dpi 96

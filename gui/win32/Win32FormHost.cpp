@@ -12,8 +12,10 @@
 #include "gui/core/Placement.h"
 #include "gui/core/PointerRouter.h"
 #include "gui/core/SystemFormHost.h"
+#include "gui/win32/DevicePixels.h"
 #include "gui/win32/EmbeddedResource.h"
 #include "gui/win32/WicFrameDecoder.h"
+#include "gui/win32/Win32Accessible.h"
 #include "gui/win32/Win32Canvas.h"
 #include "gui/win32/Win32Timer.h"
 
@@ -70,6 +72,9 @@ class Win32FormHost : public SystemFormHost {
     bool StartSystemMove() override;
     PointF WindowPosition() const override;
     void MoveWindow(PointF topLeft) override;
+    void AccessibleStateChanged(size_t part) override {
+        if (accessible_) accessible_->StateChanged(part);
+    }
 
   private:
     static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM w, LPARAM l);
@@ -93,6 +98,7 @@ class Win32FormHost : public SystemFormHost {
     TextMetricsCache textMetrics_;
     std::vector<Win32Timer*> timers_;
     UINT_PTR nextTimer_ = 1;
+    std::unique_ptr<Win32Accessible> accessible_;
 };
 
 Win32FormHost::Win32FormHost(Form& form, const FormLayout& layout)
@@ -104,6 +110,7 @@ Win32FormHost::Win32FormHost(Form& form, const FormLayout& layout)
                               CW_USEDEFAULT, width_, height_, nullptr, nullptr,
                               GetModuleHandleW(nullptr), this);
     if (!window_) throw std::runtime_error("The window could not be created");
+    accessible_ = std::make_unique<Win32Accessible>(window_, form_);
     Scale(GetDpiForWindow(window_));
 }
 
@@ -134,6 +141,10 @@ LRESULT CALLBACK Win32FormHost::WindowProc(HWND window, UINT message, WPARAM w, 
 
 LRESULT Win32FormHost::Handle(UINT message, WPARAM w, LPARAM l) {
     if (HandlePointer(message, l)) return 0;
+    if (accessible_) {
+        if (const std::optional<LRESULT> answer = accessible_->Handle(message, w, l))
+            return *answer;
+    }
     switch (message) {
         case WM_PAINT:
             Paint();
@@ -288,9 +299,7 @@ std::unique_ptr<FrameDecoder> Win32FormHost::OpenAnimation(const std::string& pi
 }
 
 void Win32FormHost::Invalidate(const RectF& rect) {
-    const float scale = PixelsPerDip();
-    const RECT device{LONG(std::floor(rect.Left * scale)), LONG(std::floor(rect.Top * scale)),
-                      LONG(std::ceil(rect.Right * scale)), LONG(std::ceil(rect.Bottom * scale))};
+    const RECT device = DeviceRect(rect, PixelsPerDip());
     InvalidateRect(window_, &device, FALSE);
 }
 

@@ -83,6 +83,8 @@ TEST_F(Program, WithoutAJapaneseFontItSaysOnceWhichPackageHasOne) {
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
         extraEnvironment.clear();
+        // The warning is written in the locale's character set; a UTF-8 one keeps its Japanese.
+        extraEnvironment.insert("LC_ALL", "C.UTF-8");
         if (row.hideIpaex)
             extraEnvironment.insert("FONTCONFIG_FILE",
                                     QString::fromStdString(fonts / "fonts.conf"));
