@@ -19,7 +19,7 @@ AnimatedImage::AnimatedImage(std::string name, PointF position, float width, flo
     : Control(std::move(name), position, width, height, PointerEvents::PassThrough),
       frames_(std::move(frames)),
       timer_(std::move(timer)),
-      blocks_(ScanGifFrames(frames_->FileBytes())),
+      blocks_(frames_->FrameList()),
       repaint_(std::move(repaint)),
       motion_(motion) {}
 

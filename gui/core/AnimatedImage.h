@@ -59,7 +59,8 @@ class AnimatedImage : public Control {
 
     std::unique_ptr<FrameDecoder> frames_;
     std::unique_ptr<Timer> timer_;
-    std::vector<GifFrame> blocks_;
+    // The decoder's frame list.
+    const std::vector<GifFrame>& blocks_;
     // The frame read last, and the one the decoder reads next.
     size_t index_ = 0;
     size_t next_ = 0;

@@ -20,12 +20,20 @@ void Add(Premultiplied& sum, const Premultiplied& part) {
     sum.A += part.A, sum.R += part.R, sum.G += part.G, sum.B += part.B;
 }
 
+// `value` to the nearest whole number, halves away from zero, as std::lround, clamped to a
+// channel. Adding a half is exact in double for any float, and truncation towards zero then
+// rounds every value above -0.5 as lround does; anything lower clamps to 0 either way.
+// MinGW's lround is a library call that took more time than the rest of the blend.
+uint32_t RoundedChannel(float value) {
+    // NOLINTNEXTLINE(bugprone-incorrect-roundings): exact for a float widened first, as above.
+    return uint32_t(std::clamp(int(double(value) + 0.5), 0, 255));
+}
+
 // `source` (premultiplied) over the opaque pixel `below`.
 uint32_t Over(const Premultiplied& source, uint32_t below) {
     const float keep = 1 - source.A;
     auto channel = [&](float top, int shift) {
-        const float value = top + float((below >> shift) & 0xFF) * keep;
-        return uint32_t(std::clamp(std::lround(value), 0L, 255L)) << shift;
+        return RoundedChannel(top + float((below >> shift) & 0xFF) * keep) << shift;
     };
     return 0xFF000000 | channel(source.R, 16) | channel(source.G, 8) | channel(source.B, 0);
 }
@@ -82,11 +90,17 @@ PixelRect BitmapCanvas::Covered(const RectF& device) {
     return {first(device.Left), first(device.Top), first(device.Right), first(device.Bottom)};
 }
 
+// An opaque colour covers what lies below whatever it is, so it is written as it is.
 void BitmapCanvas::FillRect(const RectF& rect, float opacity) {
     const PixelRect area = Intersection(Covered(ToDevice(rect)), state_.Clip);
     const Premultiplied colour = Unpack(color_, std::clamp(opacity, 0.0f, 1.0f));
+    const bool opaque = colour.A == 1;
     for (int y = area.Top; y < area.Bottom; ++y) {
         uint32_t* row = target_.Pixels + size_t(y) * target_.Width;
+        if (opaque) {
+            std::fill(row + area.Left, row + area.Right, color_);
+            continue;
+        }
         for (int x = area.Left; x < area.Right; ++x) row[x] = Over(colour, row[x]);
     }
 }

@@ -1,8 +1,9 @@
 #pragma once
 
-#include <string_view>
+#include <vector>
 
 #include "gui/core/Canvas.h"
+#include "gui/core/GifFrames.h"
 
 namespace Gui {
 
@@ -12,8 +13,9 @@ class FrameDecoder {
   public:
     virtual ~FrameDecoder() = default;
 
-    // The file as stored, for reading its block structure; empty when it could not be opened.
-    virtual std::string_view FileBytes() const = 0;
+    // The frames as the file lists them, read from its block structure once when it was opened:
+    // where each draws, what becomes of it and how long it stays; empty when it could not be read.
+    virtual const std::vector<GifFrame>& FrameList() const = 0;
     // The picture's size in its own pixels; 0 x 0 when the file could not be read.
     virtual int Width() const = 0;
     virtual int Height() const = 0;

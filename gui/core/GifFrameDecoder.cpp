@@ -10,12 +10,12 @@ bool Decodable(const GifFile& gif) {
 }  // namespace
 
 GifFrameDecoder::GifFrameDecoder(std::string_view file)
-    : file_(file),
-      gif_(ScanGif(file)),
+    : gif_(ScanGif(file)),
       width_(Decodable(gif_) ? gif_.Width : 0),
       height_(Decodable(gif_) ? gif_.Height : 0),
       composer_(width_, height_) {
     if (width_ == 0) gif_.Images.clear();
+    for (const GifImage& image : gif_.Images) list_.push_back(image.Frame);
 }
 
 bool GifFrameDecoder::ReadNextFrame() {

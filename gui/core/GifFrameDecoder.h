@@ -20,7 +20,7 @@ class GifFrameDecoder : public FrameDecoder {
 
     explicit GifFrameDecoder(std::string_view file);
 
-    std::string_view FileBytes() const override { return file_; }
+    const std::vector<GifFrame>& FrameList() const override { return list_; }
     int Width() const override { return width_; }
     int Height() const override { return height_; }
     bool ReadNextFrame() override;
@@ -37,8 +37,8 @@ class GifFrameDecoder : public FrameDecoder {
     const GifFile& File() const { return gif_; }
 
   private:
-    std::string_view file_;
     GifFile gif_;
+    std::vector<GifFrame> list_;
     int width_ = 0;
     int height_ = 0;
     GifComposer composer_;

@@ -13,9 +13,9 @@
 #include "gui/core/Form.h"
 #include "gui/core/Placement.h"
 #include "gui/qt/FontCoverage.h"
+#include "gui/qt/MappedGifDecoder.h"
 #include "gui/qt/QtAccessible.h"
 #include "gui/qt/QtCanvas.h"
-#include "gui/qt/QtFrameDecoder.h"
 #include "gui/qt/QtTimer.h"
 #include "gui/qt/X11WorkArea.h"
 #include "gui/qt/XSettings.h"
@@ -133,7 +133,7 @@ std::unique_ptr<Timer> QtFormHost::CreateTimer() {
 
 // Pictures embedded in the program are resources at the root of the program's bundle.
 std::unique_ptr<FrameDecoder> QtFormHost::OpenAnimation(const std::string& picture) {
-    return std::make_unique<QtFrameDecoder>(":/" + QString::fromStdString(picture));
+    return std::make_unique<MappedGifDecoder>(":/" + QString::fromStdString(picture));
 }
 
 void QtFormHost::AccessibleStateChanged(size_t part) {

@@ -9,12 +9,12 @@
 
 #include "gui/core/Form.h"
 #include "gui/core/FormLayout.h"
+#include "gui/core/LzwGifDecoder.h"
 #include "gui/core/Placement.h"
 #include "gui/core/PointerRouter.h"
 #include "gui/core/SystemFormHost.h"
 #include "gui/win32/DevicePixels.h"
 #include "gui/win32/EmbeddedResource.h"
-#include "gui/win32/WicFrameDecoder.h"
 #include "gui/win32/Win32Accessible.h"
 #include "gui/win32/Win32Canvas.h"
 #include "gui/win32/Win32Timer.h"
@@ -295,7 +295,7 @@ void Win32FormHost::FireTimer(UINT_PTR id) {
 }
 
 std::unique_ptr<FrameDecoder> Win32FormHost::OpenAnimation(const std::string& picture) {
-    return std::make_unique<WicFrameDecoder>(EmbeddedResource(picture));
+    return std::make_unique<LzwGifDecoder>(EmbeddedResource(picture));
 }
 
 void Win32FormHost::Invalidate(const RectF& rect) {

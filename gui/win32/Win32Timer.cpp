@@ -31,12 +31,14 @@ void Win32Timer::CallAfter(int milliseconds, std::function<void()> due) {
     SetTimer(window_, id_, UINT(std::max(milliseconds, 0)), nullptr);
 }
 
-// A copy, so that the callback may set the next one.
+// Taken out first, so that the callback may set the next one. SetTimer on a live timer starts
+// it again with its new time, so the timer is killed only when the callback set no other: each
+// of these calls is a round trip to the window server under Wine.
 void Win32Timer::Fire() {
-    KillTimer(window_, id_);
     const std::function<void()> due = std::move(due_);
     due_ = nullptr;
     if (due) due();
+    if (!due_) KillTimer(window_, id_);
 }
 
 }  // namespace Gui

@@ -1,20 +1,29 @@
-#include "platform/files/AtomicFile.h"
-
 #include <fcntl.h>
+#include <stdio.h>  // renameat2
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <climits>
-#include <functional>
+#include <optional>
 
+#include "platform/files/AtomicFile.h"
 #include "platform/files/FileError.h"
+#include "platform/files/InPlaceWrite_posix.h"
+#include "platform/files/KeptAttributes_posix.h"
+#include "platform/files/SaveSignals_posix.h"
+#include "platform/files/TempFile_posix.h"
 #include "platform/os/OsServices.h"
+#include "platform/os/PosixFile.h"
 
 namespace Platform {
 namespace {
 
-// errno as it stands, for a failure.
+using detail::FolderOf;
+using detail::TempFile;
+using detail::UniqueFd;
+
+// errno, for a failure.
 struct SystemError {
     int number;
 };
@@ -23,19 +32,22 @@ struct SystemError {
     throw SystemError{errno};
 }
 
-// The folder does not let the caller add a file, so no temporary file can stand beside the target.
-struct FolderRefusesFiles {
-    int number;
+// A file the save will not touch, for a reason of the program's own.
+struct Refusal {
+    FileFault fault;
 };
-
-std::string FolderOf(const std::string& path) {
-    size_t slash = path.find_last_of('/');
-    if (slash == std::string::npos) return ".";
-    return slash == 0 ? "/" : path.substr(0, slash);
-}
 
 // The limit Linux itself applies when it follows links.
 constexpr int MaxLinkHops = 40;
+
+// A link that neither the user nor the superuser owns, in a folder that others than its owner
+// may write, may have been put there to make the user's save overwrite a file of the link
+// owner's choosing.
+bool PlantedByAnother(const struct stat& link, const std::string& folder) {
+    if (link.st_uid == geteuid() || link.st_uid == 0) return false;
+    struct stat info {};
+    return stat(folder.c_str(), &info) != 0 || (info.st_mode & (S_IWGRP | S_IWOTH)) != 0;
+}
 
 // The file a chain of symbolic links ends at; `path` itself when it is no link. The end need not
 // exist: a dangling link is written through as well, as open() would.
@@ -44,174 +56,212 @@ std::string ResolveLinks(std::string path) {
         struct stat info {};
         if (lstat(path.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) return path;
         if (hops == MaxLinkHops) throw SystemError{ELOOP};
+        if (PlantedByAnother(info, FolderOf(path))) throw Refusal{FileFault::UnsafeLink};
         std::string target(PATH_MAX, '\0');
         ssize_t length = readlink(path.c_str(), target.data(), target.size());
         if (length < 0) ThrowLastError();
-        target.resize(length);
+        target.resize(static_cast<size_t>(length));
         path = target.starts_with('/') ? target : FolderOf(path) + "/" + target;
     }
 }
 
-// The mask can only be read by setting it; the program has one thread.
+// The mask can only be read by setting it; saves run one at a time.
 mode_t CurrentUmask() {
     mode_t mask = umask(0);
     umask(mask);
     return mask;
 }
 
-// The permission bits the new contents get: the old file's, or those a new file would get.
-mode_t PermissionsFor(const std::string& target) {
+// The regular file at `target` (no link: those are resolved), opened with `flags`; none when
+// there is no file. Its type is looked at before it is opened, since opening a device can do
+// something, and again on what was opened.
+UniqueFd OpenExisting(const std::string& target, int flags) {
     struct stat info {};
-    if (stat(target.c_str(), &info) != 0) {
-        if (errno != ENOENT) ThrowLastError();
-        return 0666 & ~CurrentUmask();
+    if (lstat(target.c_str(), &info) != 0) {
+        if (errno == ENOENT) return UniqueFd();
+        ThrowLastError();
     }
-    bool readOnly = S_ISREG(info.st_mode) && (info.st_mode & 0222) == 0;
-    if (readOnly) throw SystemError{EACCES};
-    if (access(target.c_str(), W_OK) != 0) ThrowLastError();
-    return info.st_mode & 07777;
+    if (S_ISDIR(info.st_mode)) throw SystemError{EISDIR};
+    if (!S_ISREG(info.st_mode)) throw Refusal{FileFault::NotARegularFile};
+    UniqueFd fd(open(target.c_str(), flags | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    if (!fd) ThrowLastError();
+    if (fstat(fd.Get(), &info) != 0) ThrowLastError();
+    if (!S_ISREG(info.st_mode)) throw Refusal{FileFault::NotARegularFile};
+    return fd;
 }
 
-// A temporary file beside the target, removed again unless it was renamed into place.
-class TempFile {
-  public:
-    explicit TempFile(const std::string& target)
-        : path_(FolderOf(target) + "/.tmp-" + target.substr(target.find_last_of('/') + 1) +
-                "-XXXXXX") {
-        fd_ = mkostemp(path_.data(), O_CLOEXEC);
-        if (fd_ < 0 && (errno == EACCES || errno == EPERM)) throw FolderRefusesFiles{errno};
-        if (fd_ < 0) ThrowLastError();
-    }
-    ~TempFile() {
-        if (fd_ >= 0) close(fd_);
-        if (!renamed_) unlink(path_.c_str());
-    }
-    TempFile(const TempFile&) = delete;
-    TempFile& operator=(const TempFile&) = delete;
-
-    void Write(std::string_view bytes) {
-        while (!bytes.empty()) {
-            ssize_t count = write(fd_, bytes.data(), bytes.size());
-            if (count < 0 && errno == EINTR) continue;
-            if (count < 0) ThrowLastError();
-            bytes.remove_prefix(count);
-        }
-    }
-
-    bool Commit(mode_t permissions, const std::string& target,
-                const std::function<bool()>& unchanged) {
-        if (fchmod(fd_, permissions) != 0 || fsync(fd_) != 0) ThrowLastError();
-        int fd = fd_;
-        fd_ = -1;
-        if (close(fd) != 0) ThrowLastError();
-        if (!unchanged()) return false;
-        if (rename(path_.c_str(), target.c_str()) != 0) ThrowLastError();
-        renamed_ = true;
-        return true;
-    }
-
-  private:
-    std::string path_;
-    int fd_ = -1;
-    bool renamed_ = false;
-};
-
-// Reads or writes the whole of `bytes` from offset 0, going on after interruptions.
-template <class Transfer, class Buffer>
-void TransferAll(int fd, Buffer bytes, size_t size, Transfer transfer) {
-    for (size_t done = 0; done < size;) {
-        ssize_t count = transfer(fd, bytes + done, size - done, static_cast<off_t>(done));
-        if (count < 0 && errno == EINTR) continue;
-        if (count < 0) ThrowLastError();
-        if (count == 0) throw SystemError{EIO};
-        done += count;
-    }
-}
-
-std::string ReadAll(int fd) {
+// A file without any write permission bit counts as read-only even where the system would let
+// the caller write it, as for the superuser.
+void CheckWritable(const std::string& target, int fd) {
     struct stat info {};
     if (fstat(fd, &info) != 0) ThrowLastError();
-    std::string bytes(info.st_size, '\0');
-    TransferAll(fd, bytes.data(), bytes.size(), pread);
-    return bytes;
+    if ((info.st_mode & 0222) == 0) throw SystemError{EACCES};
+    if (access(target.c_str(), W_OK) != 0) ThrowLastError();
 }
 
-void ReplaceContents(int fd, std::string_view bytes) {
-    TransferAll(fd, bytes.data(), bytes.size(), pwrite);
-    if (ftruncate(fd, static_cast<off_t>(bytes.size())) != 0 || fsync(fd) != 0) ThrowLastError();
+// The contents of the file at `path`, none when there is none.
+ExpectedContents ContentsOf(const std::string& path) {
+    UniqueFd fd = OpenExisting(path, O_RDONLY);
+    if (!fd) return std::nullopt;
+    return detail::ReadRegularFile(fd.Get(), path);
 }
 
-// A file descriptor that is closed with the object.
-class OpenFile {
-  public:
-    OpenFile(const std::string& path, int flags) : fd_(open(path.c_str(), flags | O_CLOEXEC)) {
-        if (fd_ < 0) ThrowLastError();
+bool Unsupported(int error) {
+    return error == EINVAL || error == ENOSYS || error == EOPNOTSUPP;
+}
+
+// Which file a name stands for, and whether it was written since: a rename changes its status
+// time, so that is left out.
+struct Identity {
+    dev_t device;
+    ino_t inode;
+    off_t size;
+    timespec modified;
+
+    explicit Identity(const struct stat& info)
+        : device(info.st_dev), inode(info.st_ino), size(info.st_size), modified(info.st_mtim) {}
+    bool operator==(const Identity& other) const {
+        return device == other.device && inode == other.inode && size == other.size &&
+               modified.tv_sec == other.modified.tv_sec &&
+               modified.tv_nsec == other.modified.tv_nsec;
     }
-    ~OpenFile() { close(fd_); }
-    OpenFile(const OpenFile&) = delete;
-    OpenFile& operator=(const OpenFile&) = delete;
-
-    int Fd() const { return fd_; }
-
-  private:
-    int fd_;
 };
 
-// The way to save when the folder takes no new file but the file itself can be written: the new
-// contents go over the old ones. Readers may see a mix while it runs, so this is the fallback
-// only. A failure part-way puts the old contents back, which fit where they were; if even that
-// fails, the first error is the one worth reporting.
-void OverwriteInPlace(const std::string& target, std::string_view bytes) {
-    OpenFile file(target, O_RDWR);
-    const std::string old = ReadAll(file.Fd());
+// The identity of the file at `path` when it holds `expected`; none otherwise.
+std::optional<Identity> HoldsExpected(const std::string& path, const std::string& expected) {
+    UniqueFd fd = OpenExisting(path, O_RDONLY);
+    if (!fd || detail::ReadRegularFile(fd.Get(), path) != expected) return std::nullopt;
+    struct stat info {};
+    if (fstat(fd.Get(), &info) != 0) ThrowLastError();
+    return Identity(info);
+}
+
+// Whether `path` stands for the file of that identity: one call, so that it can come right
+// before or after an exchange.
+bool Names(const std::string& path, const Identity& identity) {
+    struct stat info {};
+    return lstat(path.c_str(), &info) == 0 && Identity(info) == identity;
+}
+
+// Whether the exchange swapped out the file that held the expected contents, and nothing wrote
+// it since: the name is looked at first, which takes one call, so that a wrong exchange is
+// undone at once; the contents only when it was the right file.
+bool SwappedOutExpected(const std::string& path, const Identity& checked,
+                        const std::string& expected) {
+    if (!Names(path, checked)) return false;
     try {
-        ReplaceContents(file.Fd(), bytes);
-    } catch (const SystemError&) {
-        try {
-            ReplaceContents(file.Fd(), old);
-        } catch (const SystemError&) {
-        }
-        throw;
+        return ContentsOf(path) == expected;
+    } catch (const FileError&) {
+        return false;
     }
+}
+
+// Puts the temporary file in the target's place when the target holds what `expected` says.
+// No system call renames on the condition of a file's contents, so another program that writes
+// in the moment between the comparison and the rename would be overwritten. Where the file
+// system can exchange two names, the contents are compared first, then the name is looked at
+// once more right before the exchange, and what the exchange swapped out is looked at again:
+// when another program wrote meanwhile, the names are exchanged back at once, and the caller
+// merges again. What is left is a writer that renames between the last look and the exchange, and
+// a reader that reads in the moment between the two exchanges: it sees the new contents without
+// that writer's last write.
+bool PutInPlace(TempFile& temp, const std::string& target, const ExpectedContents* expected) {
+    const char* from = temp.Path().c_str();
+    if (expected && !*expected) {
+        if (renameat2(AT_FDCWD, from, AT_FDCWD, target.c_str(), RENAME_NOREPLACE) == 0) {
+            temp.HandOver();
+            return true;
+        }
+        if (errno == EEXIST) return false;
+        if (!Unsupported(errno)) ThrowLastError();
+    } else if (expected) {
+        const std::optional<Identity> checked = HoldsExpected(target, **expected);
+        if (!checked || !Names(target, *checked)) return false;
+        if (renameat2(AT_FDCWD, from, AT_FDCWD, target.c_str(), RENAME_EXCHANGE) == 0) {
+            // The old file goes with the temporary name.
+            if (SwappedOutExpected(temp.Path(), *checked, **expected)) return true;
+            if (renameat2(AT_FDCWD, from, AT_FDCWD, target.c_str(), RENAME_EXCHANGE) != 0) {
+                // What the other program wrote keeps the temporary name rather than being lost.
+                temp.HandOver();
+                ThrowLastError();
+            }
+            return false;
+        }
+        if (errno == ENOENT) return false;
+        if (!Unsupported(errno)) ThrowLastError();
+    }
+    if (expected && ContentsOf(target) != *expected) return false;
+    if (rename(from, target.c_str()) != 0) ThrowLastError();
+    temp.HandOver();
+    return true;
 }
 
 // Makes the rename itself durable; the new contents are in place whether or not this succeeds.
 void SyncFolder(const std::string& folder) {
-    int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return;
-    fsync(fd);
-    close(fd);
+    UniqueFd fd(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (fd) fsync(fd.Get());
+}
+
+// Writes the new contents into the file itself, after the same comparison.
+bool WriteInPlace(const std::string& target, std::string_view bytes,
+                  const ExpectedContents* expected) {
+    UniqueFd fd = OpenExisting(target, O_RDWR);
+    if (!fd) throw SystemError{ENOENT};
+    const std::string old = detail::ReadRegularFile(fd.Get(), target);
+    if (expected && *expected != old) return false;
+    if (int error = detail::OverwriteInPlace(fd.Get(), old, bytes)) throw SystemError{error};
+    return true;
+}
+
+// A new file beside the target takes its place, unless the target keeps its inode: when it has
+// further hard links, which a new file would split off, or when the new file cannot be given
+// all that the old one has (KeepAttributes).
+bool Replace(const std::string& target, std::string_view bytes, const ExpectedContents* expected) {
+    const UniqueFd existing = OpenExisting(target, O_RDONLY);
+    if (existing) CheckWritable(target, existing.Get());
+    struct stat info {};
+    if (existing && fstat(existing.Get(), &info) != 0) ThrowLastError();
+    if (existing && info.st_nlink > 1) return WriteInPlace(target, bytes, expected);
+    try {
+        TempFile temp(target);
+        const bool kept = existing ? detail::KeepAttributes(existing.Get(), temp.Fd())
+                                   : fchmod(temp.Fd(), 0666 & ~CurrentUmask()) == 0;
+        if (!kept && !existing) ThrowLastError();
+        if (!kept) return WriteInPlace(target, bytes, expected);
+        if (int error = temp.WriteAndClose(bytes)) throw SystemError{error};
+        if (!PutInPlace(temp, target, expected)) return false;
+    } catch (const TempFile::CannotCreate& failure) {
+        if (!failure.FolderRefuses()) throw SystemError{failure.number};
+        if (!existing) {
+            throw FileError(FileAction::AddFileToFolder, FolderOf(target), failure.number);
+        }
+        return WriteInPlace(target, bytes, expected);
+    }
+    SyncFolder(FolderOf(target));
+    return true;
+}
+
+bool Save(const std::u16string& path, std::string_view bytes, const ExpectedContents* expected) {
+    const std::string native = NativePath(path);
+    const detail::DeferredStopSignals deferred;
+    try {
+        return Replace(ResolveLinks(native), bytes, expected);
+    } catch (const SystemError& error) {
+        throw FileError(FileAction::Write, native, error.number);
+    } catch (const Refusal& refusal) {
+        throw FileError(FileAction::Write, native, refusal.fault);
+    }
 }
 
 }  // namespace
 
 void WriteFileAtomically(const std::u16string& path, std::string_view bytes) {
-    ReplaceFileIfUnchanged(path, bytes, [] { return true; });
+    Save(path, bytes, nullptr);
 }
 
 bool ReplaceFileIfUnchanged(const std::u16string& path, std::string_view bytes,
-                            const std::function<bool()>& unchanged) {
-    const std::string native = NativePath(path);
-    try {
-        const std::string target = ResolveLinks(native);
-        const mode_t permissions = PermissionsFor(target);
-        try {
-            TempFile temp(target);
-            temp.Write(bytes);
-            if (!temp.Commit(permissions, target, unchanged)) return false;
-            SyncFolder(FolderOf(target));
-        } catch (const FolderRefusesFiles& refusal) {
-            // PermissionsFor let a file that exists through only when it can be written.
-            if (access(target.c_str(), F_OK) != 0) {
-                throw FileError(FileAction::AddFileToFolder, FolderOf(target), refusal.number);
-            }
-            if (!unchanged()) return false;
-            OverwriteInPlace(target, bytes);
-        }
-        return true;
-    } catch (const SystemError& error) {
-        throw FileError(FileAction::Write, native, error.number);
-    }
+                            const ExpectedContents& expected) {
+    return Save(path, bytes, &expected);
 }
 
 }  // namespace Platform

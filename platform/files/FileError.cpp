@@ -2,11 +2,14 @@
 
 #include <utility>
 
+#include "platform/os/OsServices.h"
 #include "platform/os/SystemPrimitives.h"
 #include "platform/text/AnsiCodePage.h"
 
 namespace Platform {
 namespace {
+
+static_assert(MaxTextFileBytes == size_t{16} << 20, "the messages name the limit");
 
 const char* EnglishAction(FileAction action) {
     switch (action) {
@@ -42,6 +45,13 @@ const char* EnglishFault(FileFault fault) {
         case FileFault::ChangedWhileSaving:
             return "another program changed it while it was being saved; it was left as that "
                    "program wrote it";
+        case FileFault::NotARegularFile:
+            return "it is not a regular file but a device, pipe or other special file";
+        case FileFault::TooLarge:
+            return "it is larger than 16 MiB, far more than this file ever holds";
+        case FileFault::UnsafeLink:
+            return "it is a symbolic link that another user owns in a folder others can write, "
+                   "so it was not followed";
     }
     return "";
 }
@@ -51,6 +61,14 @@ std::u16string_view JapaneseFault(FileFault fault) {
         case FileFault::ChangedWhileSaving:
             return u"保存中に別のプログラムが変更したため、そのプログラムが書いた内容のままにしまし"
                    u"た";
+        case FileFault::NotARegularFile:
+            return u"通常のファイルではなく、デバイスやパイプなどの特殊なファイルです";
+        case FileFault::TooLarge:
+            return u"16 MiB を超えています。このファイルがそれほど大きくなることはありません";
+        case FileFault::UnsafeLink:
+            return u"他のユーザーが所有し、他人も書き込めるフォルダーにあるシンボリックリンクのため"
+                   u"、"
+                   u"たどりませんでした";
     }
     return {};
 }

@@ -12,7 +12,15 @@ namespace Platform {
 enum class FileAction { Open, Read, Write, AddFileToFolder };
 
 // A failure the program finds itself, where the system reports none.
-enum class FileFault { ChangedWhileSaving };
+enum class FileFault {
+    ChangedWhileSaving,
+    // A folder, device, pipe or socket where a file's text should be.
+    NotARegularFile,
+    // Larger than MaxTextFileBytes.
+    TooLarge,
+    // A symbolic link that another user may have planted (see AtomicFile.h).
+    UnsafeLink,
+};
 
 // A failed file or folder operation. The message names the file (or, for AddFileToFolder, the
 // folder) and the system's reason, so it can be shown to the user as it stands; what() is in
@@ -27,6 +35,8 @@ class FileError : public std::runtime_error {
     FileAction Action() const { return action_; }
     const std::string& Path() const { return path_; }
     int ErrorNumber() const { return errorNumber_; }
+    // The program's own reason, where it found one.
+    std::optional<FileFault> Fault() const { return fault_; }
     // True when the file, or a folder its path needs, does not exist.
     bool NotFound() const;
     // The message in `language`, with the system's reason as the system words it.

@@ -65,8 +65,7 @@ void IniFile::Change(const std::function<void(IniFile&)>& change) {
 // the same tick of the file system's clock would leave as it was.
 bool IniFile::TryUpdateFile() {
     std::string bytes = text_.Bytes();
-    bool replaced =
-        ReplaceFileIfUnchanged(path_, bytes, [this] { return ReadIfExists(path_) == onDisk_; });
+    bool replaced = ReplaceFileIfUnchanged(path_, bytes, onDisk_);
     if (replaced) onDisk_ = std::move(bytes);
     return replaced;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -42,7 +43,16 @@ bool FileExists(const std::u16string& path);
 // Creates the folder and every missing parent; false when it could not.
 bool ForceDirectories(const std::u16string& path);
 
-// The whole file as bytes; throws FileError when it cannot be opened or read.
+// The most ReadWholeFile reads. The files read whole are the settings and the era table, a few
+// hundred bytes each as the program writes them; a limit far above any real one still keeps a
+// device such as /dev/zero, or a huge file, from filling memory, and reading and decoding that
+// much takes well under a second.
+inline constexpr size_t MaxTextFileBytes = size_t{16} << 20;
+
+// The whole file as bytes; throws FileError when it cannot be opened or read, when it is no
+// regular file (FileFault::NotARegularFile; a folder gives the system's error for a folder) and
+// when it holds more than MaxTextFileBytes (FileFault::TooLarge). Opening never waits: a named
+// pipe or a device is refused, not read.
 std::string ReadWholeFile(const std::u16string& path);
 
 // File names as the system takes them, and back.

@@ -11,6 +11,7 @@
 #include <fstream>
 
 #include "platform/files/FileError.h"
+#include "platform/os/PosixFile.h"
 #include "platform/os/SystemPrimitives.h"
 #include "platform/text/AnsiCodePage.h"
 
@@ -107,23 +108,8 @@ bool FileExists(const std::u16string& path) {
 
 std::string ReadWholeFile(const std::u16string& path) {
     const std::string native = NativePath(path);
-    int fd = open(native.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) throw FileError(FileAction::Open, native, errno);
-    std::string bytes;
-    char buffer[65536];
-    for (;;) {
-        ssize_t count = read(fd, buffer, sizeof buffer);
-        if (count == 0) break;
-        if (count < 0) {
-            if (errno == EINTR) continue;
-            int error = errno;
-            close(fd);
-            throw FileError(FileAction::Read, native, error);
-        }
-        bytes.append(buffer, count);
-    }
-    close(fd);
-    return bytes;
+    const detail::UniqueFd file = detail::OpenRegularFile(native, O_RDONLY);
+    return detail::ReadRegularFile(file.Get(), native);
 }
 
 namespace detail {

@@ -119,12 +119,23 @@ bool FileExists(const std::u16string& path) {
 }
 
 // Other programs may read the file meanwhile but not write it: a file that another program holds
-// open for writing fails here rather than being read half-written.
+// open for writing fails here rather than being read half-written. A device ("NUL", "COM1") or a
+// named pipe is refused, and a file's size is asked before any of it is read.
 std::string ReadWholeFile(const std::u16string& path) {
     Handle file(CreateFileW(Wide(path), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
                             FILE_ATTRIBUTE_NORMAL, nullptr));
     if (file.get() == INVALID_HANDLE_VALUE) {
         throw FileError(FileAction::Open, NativePath(path), GetLastError());
+    }
+    if (GetFileType(file.get()) != FILE_TYPE_DISK) {
+        throw FileError(FileAction::Open, NativePath(path), FileFault::NotARegularFile);
+    }
+    LARGE_INTEGER size{};
+    if (!GetFileSizeEx(file.get(), &size)) {
+        throw FileError(FileAction::Read, NativePath(path), GetLastError());
+    }
+    if (static_cast<unsigned long long>(size.QuadPart) > MaxTextFileBytes) {
+        throw FileError(FileAction::Read, NativePath(path), FileFault::TooLarge);
     }
     std::string bytes;
     char buffer[65536];
@@ -134,6 +145,9 @@ std::string ReadWholeFile(const std::u16string& path) {
             throw FileError(FileAction::Read, NativePath(path), GetLastError());
         }
         if (count == 0) break;
+        if (bytes.size() + count > MaxTextFileBytes) {
+            throw FileError(FileAction::Read, NativePath(path), FileFault::TooLarge);
+        }
         bytes.append(buffer, count);
     }
     return bytes;

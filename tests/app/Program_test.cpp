@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
+#include <functional>
 
 #include "tests/app/ProgramFixture.h"
 
@@ -64,16 +66,30 @@ TEST_F(Program, ShowsItsCentredWindowPlaysAndClosesOnTheButton) {
     EXPECT_TRUE(std::filesystem::is_empty(home.Path())) << "settings were written";
 }
 
+// A named pipe in the file's place must not hold the program before its window either.
 TEST_F(Program, UnreadableSettingsStopStartUp) {
-    std::filesystem::create_directories(home / "Kakisora3/Kakisora3.ini");
-    Start({"12345"}, false);
-    bool windowSeen = false;
-    while (!program.waitForFinished(20)) {
-        windowSeen = windowSeen || x.HasWindow("FormMain");
+    const std::string settings = home / "Kakisora3/Kakisora3.ini";
+    const std::function<void()> makers[] = {
+        [&] { std::filesystem::create_directories(settings); },
+        [&] {
+            std::filesystem::remove(settings);
+            ASSERT_EQ(mkfifo(settings.c_str(), 0600), 0);
+        },
+    };
+    for (const auto& make : makers) {
+        make();
+        Start({"12345"}, false);
+        bool windowSeen = false;
+        QElapsedTimer waited;
+        waited.start();
+        while (!program.waitForFinished(20) && waited.elapsed() < 20000) {
+            windowSeen = windowSeen || x.HasWindow("FormMain");
+        }
+        EXPECT_EQ(program.state(), QProcess::NotRunning);
+        EXPECT_FALSE(windowSeen);
+        EXPECT_NE(program.exitCode(), 0);
+        EXPECT_NE(program.readAllStandardError().indexOf("Kakisora3.ini"), -1);
     }
-    EXPECT_FALSE(windowSeen);
-    EXPECT_NE(program.exitCode(), 0);
-    EXPECT_NE(program.readAllStandardError().indexOf("Kakisora3.ini"), -1);
 }
 
 TEST(ProgramOptions, HelpAndVersionPrintAndEndWithoutADisplay) {

@@ -18,8 +18,10 @@ using TestSupport::ScriptedFrames;
 // the control's top. The frames are read through a script, the timer turned by hand.
 class Animation : public testing::Test {
   protected:
-    void Open(std::string bytes, std::vector<int> delays, Gui::Motion motion = Gui::Motion::Full) {
-        auto frames = std::make_unique<ScriptedFrames>(std::move(bytes), 10, 8, std::move(delays));
+    void Open(const std::string& bytes, std::vector<int> delays,
+              Gui::Motion motion = Gui::Motion::Full) {
+        auto frames =
+            std::make_unique<ScriptedFrames>(Gui::ScanGifFrames(bytes), 10, 8, std::move(delays));
         auto timer = std::make_unique<ManualTimer>();
         decoder = frames.get();
         clock = timer.get();

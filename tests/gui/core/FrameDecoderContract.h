@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string_view>
 #include <vector>
 
 #include "gui/core/FrameDecoder.h"
@@ -9,12 +10,13 @@
 
 namespace TestSupport {
 
-// What every host's decoder owes the animation, on the program's own GIF: as many frames as the
-// block structure lists, each the whole picture with the delay the file gives, nothing past the
-// last, and the same first frame again after a rewind.
-inline void ExpectDecodesEveryFrameWhole(Gui::FrameDecoder& decoder) {
-    const std::vector<Gui::GifFrame> blocks = Gui::ScanGifFrames(decoder.FileBytes());
+// What every host's decoder owes the animation, on the program's own GIF `file`: the frame list
+// of its block structure, as many frames as it lists, each the whole picture with the delay the
+// file gives, nothing past the last, and the same first frame again after a rewind.
+inline void ExpectDecodesEveryFrameWhole(Gui::FrameDecoder& decoder, std::string_view file) {
+    const std::vector<Gui::GifFrame> blocks = Gui::ScanGifFrames(file);
     ASSERT_GT(blocks.size(), 1u);
+    EXPECT_EQ(decoder.FrameList(), blocks);
     ASSERT_GT(decoder.Width(), 0);
     auto pixels = [](Gui::ImageView frame) {
         return std::vector<uint32_t>(frame.Pixels,

@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "tests/gui/core/FrameDecoderContract.h"
 #include "tests/gui/core/GifEncoder.h"
 
 namespace {
@@ -95,6 +98,33 @@ TEST(LzwGifDecoder, PicturesAndFramesTooLargeAreNotDecoded) {
     LzwGifDecoder frame(hugeFrame);
     EXPECT_EQ(frame.Width(), 10);
     EXPECT_FALSE(frame.ReadNextFrame());
+}
+
+std::string ReadAnimation() {
+    std::ifstream file(MOJITALLY_ANIMATION, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << file.rdbuf();
+    return bytes.str();
+}
+
+// Both hosts play the program's animation with this decoder, the Windows one straight from the
+// program's resources.
+TEST(LzwGifDecoder, DecodesEveryFrameOfTheProgramsAnimationWhole) {
+    const std::string file = ReadAnimation();
+    LzwGifDecoder decoder(file);
+    TestSupport::ExpectDecodesEveryFrameWhole(decoder, file);
+}
+
+// A resource that is missing reads as no bytes at all.
+TEST(LzwGifDecoder, BytesThatAreNoGifHaveNoFrames) {
+    for (const std::string& file :
+         {std::string(), std::string("GIF89a"), ReadAnimation().substr(0, 800)}) {
+        SCOPED_TRACE(file.size());
+        LzwGifDecoder decoder(file);
+        EXPECT_TRUE(decoder.FrameList().empty());
+        EXPECT_FALSE(decoder.ReadNextFrame());
+        EXPECT_TRUE(decoder.Frame().Empty());
+    }
 }
 
 }  // namespace

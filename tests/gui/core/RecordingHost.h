@@ -33,7 +33,8 @@ class RecordingHost : public Gui::FormHost {
     // A picture of one 4 x 3 frame, whatever the layout names.
     std::unique_ptr<Gui::FrameDecoder> OpenAnimation(const std::string& picture) override {
         Log += "open " + picture + ";";
-        return std::make_unique<ScriptedFrames>("", 4, 3, std::vector<int>{100});
+        return std::make_unique<ScriptedFrames>(std::vector<Gui::GifFrame>{}, 4, 3,
+                                                std::vector<int>{100});
     }
 
     void AccessibleStateChanged(size_t part) override {

@@ -8,14 +8,14 @@
 namespace TestSupport {
 
 // A decoder of a picture whose frames are given as their delays: each frame is a plain picture
-// of the given size, filled with its number. `Bytes` stands for the file. Failing makes every
-// read fail; Log notes each read ("read 0;") and rewind ("rewind;").
+// of the given size, filled with its number. `list` stands for the file's frame list. Failing
+// makes every read fail; Log notes each read ("read 0;") and rewind ("rewind;").
 class ScriptedFrames : public Gui::FrameDecoder {
   public:
-    ScriptedFrames(std::string bytes, int width, int height, std::vector<int> delays)
-        : bytes_(std::move(bytes)), width_(width), height_(height), delays_(std::move(delays)) {}
+    ScriptedFrames(std::vector<Gui::GifFrame> list, int width, int height, std::vector<int> delays)
+        : list_(std::move(list)), width_(width), height_(height), delays_(std::move(delays)) {}
 
-    std::string_view FileBytes() const override { return bytes_; }
+    const std::vector<Gui::GifFrame>& FrameList() const override { return list_; }
     int Width() const override { return width_; }
     int Height() const override { return height_; }
     bool ReadNextFrame() override {
@@ -40,7 +40,7 @@ class ScriptedFrames : public Gui::FrameDecoder {
     std::string Log;
 
   private:
-    std::string bytes_;
+    std::vector<Gui::GifFrame> list_;
     int width_;
     int height_;
     std::vector<int> delays_;

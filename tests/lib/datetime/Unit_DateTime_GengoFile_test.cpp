@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
+#include <functional>
 
 #include "lib/datetime/Unit_DateTime.h"
 #include "platform/files/FileError.h"
@@ -145,6 +148,25 @@ TEST_F(GengoFile, AnUnreadableFileRaisesAndIsTriedAgain) {
     std::filesystem::remove(path_);
     Write("2026010120261231XNew\n");
     EXPECT_EQ(Find({2026, 2, 3}), std::pair(0, 1));
+}
+
+// The era lookup neither waits on a named pipe nor reads a device without end.
+TEST_F(GengoFile, ASpecialFileRaisesAndNamesTheFile) {
+    const std::function<void()> makers[] = {
+        [this] { ASSERT_EQ(mkfifo(path_.c_str(), 0600), 0); },
+        [this] { std::filesystem::create_symlink("/dev/zero", path_); },
+    };
+    for (const auto& make : makers) {
+        make();
+        try {
+            GengoCharOf(0);
+            ADD_FAILURE() << "no error";
+        } catch (const Platform::FileError& error) {
+            EXPECT_EQ(error.Fault(), Platform::FileFault::NotARegularFile);
+            EXPECT_NE(std::string(error.what()).find(path_), std::string::npos);
+        }
+        std::filesystem::remove(path_);
+    }
 }
 #endif
 

@@ -35,4 +35,25 @@ TEST(FileError, NamesWhatFailedInTheUsersLanguageWithTheSystemsReason) {
     }
 }
 
+TEST(FileError, AFaultOfTheProgramsOwnNamesTheFileAndWhy) {
+    const struct {
+        FileFault fault;
+        const char* english;
+        const char16_t* japanese;
+    } rows[] = {
+        {FileFault::NotARegularFile, "not a regular file", u"通常のファイルではなく"},
+        {FileFault::TooLarge, "larger than 16 MiB", u"16 MiB を超えています"},
+        {FileFault::UnsafeLink, "symbolic link that another user owns", u"シンボリックリンク"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.english);
+        const FileError error(FileAction::Open, "/k/Kakisora3.ini", row.fault);
+        EXPECT_NE(std::string(error.what()).find("\"/k/Kakisora3.ini\": it is"), std::string::npos);
+        EXPECT_NE(std::string(error.what()).find(row.english), std::string::npos);
+        EXPECT_NE(error.Message(Language::Japanese).find(u"「/k/Kakisora3.ini」"),
+                  std::u16string::npos);
+        EXPECT_NE(error.Message(Language::Japanese).find(row.japanese), std::u16string::npos);
+    }
+}
+
 }  // namespace

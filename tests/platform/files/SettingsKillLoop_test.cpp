@@ -1,12 +1,18 @@
 // A writer that saves the settings over and over is killed at random moments; each time the
-// file must hold exactly one of the two states the writer alternates between.
+// file must hold exactly one of the two states the writer alternates between, whether the save
+// renames a new file into place or writes into the file itself (which a second hard link asks
+// for). MOJITALLY_KILLS raises the number of kills for scripts/soak.sh.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <random>
 #include <thread>
@@ -24,7 +30,7 @@ using Clock = std::chrono::steady_clock;
 
 namespace {
 
-constexpr int Kills = 300;
+const int Kills = std::getenv("MOJITALLY_KILLS") ? std::atoi(std::getenv("MOJITALLY_KILLS")) : 300;
 
 // Ticks and unticks the box, saving after each change, as a user clicking fast would.
 void Toggle(IniFile& ini) {
@@ -55,20 +61,36 @@ pid_t StartWriter(const std::string& path) {
     return writer;
 }
 
-// Names in the folder other than the settings file; a killed writer may leave its temporary file.
+// Names in the folder other than the settings file and its second name; a killed writer may
+// leave its temporary file.
 std::vector<std::string> Leftovers(const std::string& folder) {
     std::vector<std::string> names;
     for (const auto& entry : std::filesystem::directory_iterator(folder)) {
         std::string name = entry.path().filename().string();
-        if (name != "Kakisora3.ini") names.push_back(name);
+        if (!name.starts_with("Kakisora3.ini")) names.push_back(name);
     }
     return names;
 }
 
-TEST(SettingsKillLoop, AKilledWriterLeavesTheOldOrTheNewContents) {
+// The file once a save in place that outlived its killed writer is over (see InPlaceWrite).
+std::string ReadWhenDone(const std::string& path) {
+    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    flock(fd, LOCK_SH);
+    std::string bytes = ReadFile(path);
+    close(fd);
+    return bytes;
+}
+
+class SettingsKillLoop : public testing::TestWithParam<bool> {};
+
+TEST_P(SettingsKillLoop, AKilledWriterLeavesTheOldOrTheNewContents) {
+    const bool inPlace = GetParam();
     const MemoryFolder folder("mojitally-kill");
     const std::string path = folder.Path() + "/Kakisora3.ini";
     WriteFile(path, SettingsFixture::LargeSettingsText(500));
+    if (inPlace) {
+        ASSERT_EQ(link(path.c_str(), (path + ".bak").c_str()), 0);
+    }
 
     IniFile ini(FromNativePath(path), "UTF-8");
     const auto start = Clock::now();
@@ -94,15 +116,14 @@ TEST(SettingsKillLoop, AKilledWriterLeavesTheOldOrTheNewContents) {
         ASSERT_EQ(waitpid(writer, &status, 0), writer);
         ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "the writer stopped";
 
-        const std::string now = ReadFile(path);
+        const std::string now = ReadWhenDone(path);
         ASSERT_TRUE(now == ticked || now == unticked) << "kill " << kill << ": a mixed file";
         (now == ticked ? seenTicked : seenUnticked)++;
         EXPECT_EQ(IniFile(FromNativePath(path), "UTF-8")
                       .ReadBool(SettingsFixture::Section, SettingsFixture::Key, false),
                   now == ticked);
-        // A killed writer leaves at most its one temporary file. They are not cleaned up by a
-        // later save, which could not tell a dead writer's file from one being written this
-        // moment by another copy of the program; nothing ever reads them.
+        // A killed writer leaves at most its one temporary file; a later save removes those a
+        // minute old, as younger ones may belong to another copy's save going on.
         const auto leftovers = Leftovers(folder.Path());
         ASSERT_LE(leftovers.size(), static_cast<size_t>(kill + 1));
         for (const std::string& name : leftovers) {
@@ -111,10 +132,17 @@ TEST(SettingsKillLoop, AKilledWriterLeavesTheOldOrTheNewContents) {
     }
     EXPECT_GT(seenTicked, 0);
     EXPECT_GT(seenUnticked, 0);
+    struct stat info {};
+    EXPECT_EQ(stat(path.c_str(), &info), 0);
+    EXPECT_EQ(info.st_nlink, inPlace ? 2u : 1u);
     std::printf(
-        "%d writers killed (a toggle takes %ld us): %d left the box ticked, %d unticked, "
-        "%zu temporary files left\n",
-        Kills, long(toggleTime.count()), seenTicked, seenUnticked, Leftovers(folder.Path()).size());
+        "%s: %d writers killed (a toggle takes %ld us): 0 torn, %d left the box ticked, "
+        "%d unticked, %zu temporary files left\n",
+        inPlace ? "in place" : "by rename", Kills, long(toggleTime.count()), seenTicked,
+        seenUnticked, Leftovers(folder.Path()).size());
 }
+
+INSTANTIATE_TEST_SUITE_P(Saves, SettingsKillLoop, testing::Values(false, true),
+                         [](const auto& param) { return param.param ? "InPlace" : "ByRename"; });
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "gui/qt/QtFrameDecoder.h"
+#include "gui/qt/MappedGifDecoder.h"
 
 namespace Gui {
 namespace {
@@ -13,21 +13,21 @@ std::string_view Map(QFile& file) {
 }  // namespace
 
 // The first frame is decoded on another thread while the window is made and shown.
-QtFrameDecoder::QtFrameDecoder(const QString& fileName)
+MappedGifDecoder::MappedGifDecoder(const QString& fileName)
     : file_(fileName), frames_(std::make_unique<LzwGifDecoder>(Map(file_))) {
     first_ = std::async(std::launch::async, [this] { return frames_->ReadNextFrame(); });
 }
 
-bool QtFrameDecoder::ReadNextFrame() {
+bool MappedGifDecoder::ReadNextFrame() {
     return first_.valid() ? first_.get() : frames_->ReadNextFrame();
 }
 
-void QtFrameDecoder::Rewind() {
+void MappedGifDecoder::Rewind() {
     if (first_.valid()) first_.get();
     frames_->Rewind();
 }
 
-ImageView QtFrameDecoder::Frame() const {
+ImageView MappedGifDecoder::Frame() const {
     return first_.valid() ? ImageView{} : frames_->Frame();
 }
 

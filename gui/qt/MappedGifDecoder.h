@@ -9,13 +9,13 @@
 
 namespace Gui {
 
-// The frames of a GIF file or resource, mapped rather than read, as the window core decodes
-// them.
-class QtFrameDecoder : public FrameDecoder {
+// A GIF file or Qt resource mapped into memory rather than read, its frames decoded by the
+// window core's LzwGifDecoder, the first one ahead on another thread.
+class MappedGifDecoder : public FrameDecoder {
   public:
-    explicit QtFrameDecoder(const QString& fileName);
+    explicit MappedGifDecoder(const QString& fileName);
 
-    std::string_view FileBytes() const override { return frames_->FileBytes(); }
+    const std::vector<GifFrame>& FrameList() const override { return frames_->FrameList(); }
     int Width() const override { return frames_->Width(); }
     int Height() const override { return frames_->Height(); }
     bool ReadNextFrame() override;

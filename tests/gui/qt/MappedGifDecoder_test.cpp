@@ -1,7 +1,8 @@
-#include "gui/qt/QtFrameDecoder.h"
+#include "gui/qt/MappedGifDecoder.h"
 
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QImage>
 #include <QImageReader>
 #include <string>
@@ -10,9 +11,15 @@
 
 namespace {
 
-TEST(QtFrameDecoder, DecodesEveryFrameOfTheAnimationWhole) {
-    Gui::QtFrameDecoder decoder(MOJITALLY_ANIMATION);
-    TestSupport::ExpectDecodesEveryFrameWhole(decoder);
+std::string ReadAnimation() {
+    QFile file(MOJITALLY_ANIMATION);
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    return file.readAll().toStdString();
+}
+
+TEST(MappedGifDecoder, DecodesEveryFrameOfTheAnimationWhole) {
+    Gui::MappedGifDecoder decoder(MOJITALLY_ANIMATION);
+    TestSupport::ExpectDecodesEveryFrameWhole(decoder, ReadAnimation());
 }
 
 // The first pixel of `frame` that differs from Qt's `image`, as "x, y"; empty when none does.
@@ -32,8 +39,8 @@ std::string FirstDifference(const Gui::ImageView& frame, const QImage& image) {
 
 // Qt's own GIF reader, an independent decoder, composes the same pictures from every frame of the
 // animation, pixel for pixel.
-TEST(QtFrameDecoder, EveryFrameIsTheOneQtsGifReaderComposes) {
-    Gui::QtFrameDecoder decoder(MOJITALLY_ANIMATION);
+TEST(MappedGifDecoder, EveryFrameIsTheOneQtsGifReaderComposes) {
+    Gui::MappedGifDecoder decoder(MOJITALLY_ANIMATION);
     QImageReader reader(MOJITALLY_ANIMATION);
     QImage expected;
     int frames = 0;
@@ -45,27 +52,27 @@ TEST(QtFrameDecoder, EveryFrameIsTheOneQtsGifReaderComposes) {
         ASSERT_EQ(decoder.Frame().Height, expected.height());
         ASSERT_EQ(FirstDifference(decoder.Frame(), expected), "");
     }
-    EXPECT_EQ(size_t(frames), Gui::ScanGifFrames(decoder.FileBytes()).size());
+    EXPECT_EQ(size_t(frames), decoder.FrameList().size());
     EXPECT_FALSE(decoder.ReadNextFrame());
 }
 
 // The first frame is decoded ahead on another thread: a decoder let go of, or rewound, before
 // it is read must neither hang nor lose its place.
-TEST(QtFrameDecoder, TheFirstFrameDecodedAheadMayBeLeftOrRewound) {
-    { Gui::QtFrameDecoder unread(MOJITALLY_ANIMATION); }
-    Gui::QtFrameDecoder decoder(MOJITALLY_ANIMATION);
+TEST(MappedGifDecoder, TheFirstFrameDecodedAheadMayBeLeftOrRewound) {
+    { Gui::MappedGifDecoder unread(MOJITALLY_ANIMATION); }
+    Gui::MappedGifDecoder decoder(MOJITALLY_ANIMATION);
     EXPECT_TRUE(decoder.Frame().Empty());
     decoder.Rewind();
     ASSERT_TRUE(decoder.ReadNextFrame());
     EXPECT_EQ(decoder.Frame().Width, decoder.Width());
     EXPECT_GT(decoder.FrameDelay(), 0);
     ASSERT_TRUE(decoder.ReadNextFrame());
-    EXPECT_EQ(decoder.FrameDelay(), Gui::ScanGifFrames(decoder.FileBytes())[1].Delay);
+    EXPECT_EQ(decoder.FrameDelay(), decoder.FrameList()[1].Delay);
 }
 
-TEST(QtFrameDecoder, AMissingFileHasNoFrames) {
-    Gui::QtFrameDecoder decoder("/nonexistent/picture.gif");
-    EXPECT_TRUE(decoder.FileBytes().empty());
+TEST(MappedGifDecoder, AMissingFileHasNoFrames) {
+    Gui::MappedGifDecoder decoder("/nonexistent/picture.gif");
+    EXPECT_TRUE(decoder.FrameList().empty());
     EXPECT_FALSE(decoder.ReadNextFrame());
     EXPECT_TRUE(decoder.Frame().Empty());
 }
