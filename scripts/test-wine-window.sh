@@ -300,5 +300,38 @@ if open 12345; then
 fi
 set_dpi 96
 
+# reduced_motion: with "Show animations in Windows" off, set by another program as the Settings
+# app sets it and kept in the prefix, the window shows the animation's first frame, still, and
+# takes no processor time; on again, it plays.
+animation_setting() { "$wine" "$PWD/$build/app/client_area_animation.exe" "$@" 2>&1 | tr -d '\r'; }
+cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }
+reduced_motion() {
+  animation_setting off >/dev/null
+  check "the animation setting read back by another program" off "$(animation_setting)"
+  if open 12345; then
+    shot first
+    local colours before used
+    colours=$(convert "$work/first.png" -crop 350x235+112+93 -unique-colors -format %w info:)
+    [ "$colours" -gt 100 ] || fail "reduced motion: no picture, $colours colours where it stands"
+    # The first frame stays 1.58 s.
+    before=$(cpu_ticks "$pid")
+    sleep 2.5
+    used=$(($(cpu_ticks "$pid") - before))
+    shot second
+    check "what changes in 2.5 s with reduced motion" none "$(changed first second)"
+    # Wine's own threads in the process take a tick now and then; the animation takes several.
+    [ "$used" -le 2 ] || fail "reduced motion: $used ticks of processor time in 2.5 s"
+    stop
+  fi
+  animation_setting on >/dev/null
+  if open 12345; then
+    shot first
+    eventually animates || fail "the animation stands still once animations are on again"
+    stop
+  fi
+}
+echo "Windows program: reduced motion"
+reduced_motion
+
 echo "Wine window stage: $((SECONDS - start)) s, $failures failed checks"
 [ "$failures" -eq 0 ]

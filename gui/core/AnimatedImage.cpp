@@ -15,12 +15,13 @@ RectF RectOf(const GifFrame& frame) {
 
 AnimatedImage::AnimatedImage(std::string name, PointF position, float width, float height,
                              std::unique_ptr<FrameDecoder> frames, std::unique_ptr<Timer> timer,
-                             RepaintRequest repaint)
+                             RepaintRequest repaint, Motion motion)
     : Control(std::move(name), position, width, height, PointerEvents::PassThrough),
       frames_(std::move(frames)),
       timer_(std::move(timer)),
       blocks_(frames_->FrameList()),
-      repaint_(std::move(repaint)) {}
+      repaint_(std::move(repaint)),
+      motion_(motion) {}
 
 // The first frame is read even for a window nobody sees yet: its first paint shows it.
 void AnimatedImage::Shown() {
@@ -31,7 +32,7 @@ void AnimatedImage::Shown() {
 
 void AnimatedImage::OnScreenChanged(bool onScreen) {
     const bool wasOnScreen = std::exchange(onScreen_, onScreen);
-    if (onScreen && !wasOnScreen && !CurrentFrame().Empty()) CatchUp();
+    if (onScreen && !wasOnScreen && motion_ == Motion::Full && !CurrentFrame().Empty()) CatchUp();
 }
 
 // A timer that falls due while nobody can see the window sets no other: the animation rests
@@ -62,6 +63,7 @@ bool AnimatedImage::ReadFrame() {
 // that the time the program takes does not add up over the loop. A frame that is already late
 // shows at once, and the frames after it keep their pace from then.
 void AnimatedImage::ScheduleNext(int delay) {
+    if (motion_ == Motion::Reduced) return;
     due_ = std::max(due_ + std::max(delay, MinimumDelay), timer_->Now());
     timer_->CallAfter(int(due_ - timer_->Now()), [this] { NextFrame(); });
 }

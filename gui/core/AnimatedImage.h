@@ -8,6 +8,7 @@
 #include "gui/core/Control.h"
 #include "gui/core/FrameDecoder.h"
 #include "gui/core/GifFrames.h"
+#include "gui/core/Motion.h"
 #include "gui/core/Timer.h"
 
 namespace Gui {
@@ -16,7 +17,8 @@ namespace Gui {
 // is shown, scaled to fit the control keeping its aspect ratio, and centred. Frames are decoded
 // as they fall due, and for each only the part of the control that changed is repainted. While
 // the window cannot be seen nothing is decoded or painted, but the animation's clock goes on:
-// shown again, it goes on from the frame due at that moment.
+// shown again, it goes on from the frame due at that moment. With reduced motion it shows its
+// first frame and sets no timer.
 class AnimatedImage : public Control {
   public:
     using RepaintRequest = std::function<void(const RectF&)>;
@@ -26,7 +28,7 @@ class AnimatedImage : public Control {
 
     AnimatedImage(std::string name, PointF position, float width, float height,
                   std::unique_ptr<FrameDecoder> frames, std::unique_ptr<Timer> timer,
-                  RepaintRequest repaint);
+                  RepaintRequest repaint, Motion motion);
 
     void Paint(Canvas& canvas) override;
     void Shown() override;
@@ -67,6 +69,7 @@ class AnimatedImage : public Control {
     int64_t due_ = 0;
     bool onScreen_ = true;
     RepaintRequest repaint_;
+    Motion motion_;
 };
 
 }  // namespace Gui

@@ -30,7 +30,7 @@ std::unique_ptr<Control> Form::MakeControl(const ControlLayout& layout,
         control = std::make_unique<AnimatedImage>(
             layout.Name, layout.Position, layout.Width, layout.Height,
             host_.OpenAnimation(layout.Picture), host_.CreateTimer(),
-            [this](const RectF& r) { Invalidate(r); });
+            [this](const RectF& r) { Invalidate(r); }, host_.DesktopMotion());
     } else {
         control = std::make_unique<Control>(layout.Name, layout.Position, layout.Width,
                                             layout.Height, layout.Pointer);

@@ -3,6 +3,8 @@
 #include <QAccessibleWidget>
 #include <QPointer>
 #include <QWindow>
+#include <optional>
+#include <utility>
 #include <vector>
 
 #include "gui/core/Form.h"
@@ -11,6 +13,8 @@
 
 namespace Gui {
 namespace {
+
+class FormAccessible;
 
 QAccessible::Role RoleOf(AccessibleRole role) {
     switch (role) {
@@ -62,6 +66,7 @@ class PartAccessible : public QAccessibleInterface, public QAccessibleActionInte
 
   private:
     const AccessibleParts& Parts() const { return host_->HostedForm().Accessible(); }
+    const FormAccessible* Window() const;
 
     QPointer<FormWidget> host_;
     size_t index_;
@@ -71,17 +76,6 @@ QRect PartAccessible::rect() const {
     if (!isValid()) return {};
     const QRect local = ToAlignedQRect(Parts().Bounds(index_));
     return {host_->mapToGlobal(local.topLeft()), local.size()};
-}
-
-QAccessible::State PartAccessible::state() const {
-    QAccessible::State state;
-    if (!isValid()) return state;
-    state.invisible = !host_->isVisible();
-    if (Parts().Part(index_).Role == AccessibleRole::CheckBox) {
-        state.checkable = true;
-        state.checked = Parts().Checked(index_);
-    }
-    return state;
 }
 
 QStringList PartAccessible::actionNames() const {
@@ -105,11 +99,13 @@ void PartAccessible::doAction(const QString& action) {
         Qt::QueuedConnection);
 }
 
-// The host window, named by its form's description, with the form's parts as its children.
+// The host window, named by its form's description, with the form's parts as its children. Its
+// role is a dialog's: a screen reader reads a dialog's text when it appears (Orca says "<name>
+// dialog" and the message), and only the name of a frame.
 class FormAccessible : public QAccessibleWidget {
   public:
     explicit FormAccessible(FormWidget* host)
-        : QAccessibleWidget(host, QAccessible::Window), host_(host) {}
+        : QAccessibleWidget(host, QAccessible::Dialog), host_(host) {}
     ~FormAccessible() override {
         for (QAccessible::Id id : partIds_) QAccessible::deleteAccessibleInterface(id);
     }
@@ -123,13 +119,38 @@ class FormAccessible : public QAccessibleWidget {
     QAccessibleInterface* child(int index) const override;
     int indexOfChild(const QAccessibleInterface* child) const override;
     QAccessibleInterface* childAt(int x, int y) const override;
+    QAccessibleInterface* focusChild() const override;
+
+    // The part that has the accessible focus while the window is active.
+    std::optional<size_t> FocusChildIndex() const;
+    // Part `part` takes the accessible focus; false when it had it already.
+    bool Focus(size_t part) { return std::exchange(focused_, part) != part; }
 
   private:
     const AccessibleParts& Parts() const { return host_->HostedForm().Accessible(); }
 
     FormWidget* host_;
     mutable std::vector<QAccessible::Id> partIds_;
+    std::optional<size_t> focused_;
 };
+
+const FormAccessible* PartAccessible::Window() const {
+    return dynamic_cast<const FormAccessible*>(parent());
+}
+
+QAccessible::State PartAccessible::state() const {
+    QAccessible::State state;
+    if (!isValid()) return state;
+    state.invisible = !host_->isVisible();
+    const AccessibleRole role = Parts().Part(index_).Role;
+    state.focusable = role != AccessibleRole::StaticText;
+    state.focused = Window() && Window()->FocusChildIndex() == index_;
+    if (role == AccessibleRole::CheckBox) {
+        state.checkable = true;
+        state.checked = Parts().Checked(index_);
+    }
+    return state;
+}
 
 QAccessibleInterface* FormAccessible::child(int index) const {
     if (index < 0 || index >= childCount()) return nullptr;
@@ -155,6 +176,18 @@ QAccessibleInterface* FormAccessible::childAt(int x, int y) const {
     return nullptr;
 }
 
+// The accessible focus lies within the keyboard focus, which stays with the window: keys do
+// nothing.
+std::optional<size_t> FormAccessible::FocusChildIndex() const {
+    if (!host_->isActiveWindow()) return std::nullopt;
+    return focused_;
+}
+
+QAccessibleInterface* FormAccessible::focusChild() const {
+    const std::optional<size_t> focused = FocusChildIndex();
+    return focused ? child(int(*focused)) : nullptr;
+}
+
 QAccessibleInterface* CreateInterface(const QString&, QObject* object) {
     auto* host = dynamic_cast<FormWidget*>(object);
     return host ? new FormAccessible(host) : nullptr;
@@ -166,11 +199,18 @@ void InstallAccessibility() {
     QAccessible::installFactory(CreateInterface);
 }
 
+// Screen readers speak a change of state only for the object with the focus (Orca does), so the
+// part whose state a click or an action changed takes it first, as a native check box takes the
+// focus when clicked.
 void AnnounceStateChange(QWidget& host, size_t part) {
     if (!QAccessible::isActive()) return;
-    QAccessibleInterface* window = QAccessible::queryAccessibleInterface(&host);
+    auto* window = dynamic_cast<FormAccessible*>(QAccessible::queryAccessibleInterface(&host));
     QAccessibleInterface* changed = window ? window->child(int(part)) : nullptr;
     if (!changed) return;
+    if (window->Focus(part) && window->FocusChildIndex()) {
+        QAccessibleEvent focus(changed, QAccessible::Focus);
+        QAccessible::updateAccessibility(&focus);
+    }
     QAccessible::State states;
     states.checked = true;
     QAccessibleStateChangeEvent event(changed, states);

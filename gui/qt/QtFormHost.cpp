@@ -18,6 +18,8 @@
 #include "gui/qt/QtCanvas.h"
 #include "gui/qt/QtGeometry.h"
 #include "gui/qt/QtTimer.h"
+#include "gui/qt/X11WorkArea.h"
+#include "gui/qt/XSettings.h"
 
 namespace Gui {
 namespace {
@@ -50,6 +52,12 @@ PointerEvent ToPointerEvent(PointerAction action, const QMouseEvent& event) {
     return {action, ButtonOf(event), at.X, at.Y, false, screen.X, screen.Y};
 }
 
+// GNOME's "reduce animations" (enable-animations false) and the like reach X11 programs as an
+// XSETTINGS value, which Qt 6.4 does not pass on.
+Motion MotionOfDesktop() {
+    return DesktopXSettingsInteger("Gtk/EnableAnimations") == 0 ? Motion::Reduced : Motion::Full;
+}
+
 }  // namespace
 
 QtFormHost::QtFormHost() {
@@ -59,6 +67,7 @@ QtFormHost::QtFormHost() {
 void QtFormHost::Attach(Form& form, const FormLayout& layout) {
     form_ = &form;
     setWindowFlags(FlagsFor(layout));
+    motion_ = MotionOfDesktop();
     setWindowTitle(QString::fromStdU16String(layout.Title));
     setFixedSize(layout.ClientWidth, layout.ClientHeight);
     setMouseTracking(true);
@@ -69,12 +78,12 @@ void QtFormHost::Attach(Form& form, const FormLayout& layout) {
 
 // Without a window manager a new window would stay at (0, 0), so the position is set here. An
 // unshown window's own screen is the one at (0, 0), whichever monitor is primary, so the primary
-// one is named; its available geometry leaves out the panels' struts.
+// one is named.
 void QtFormHost::CentreOnScreen() {
     QScreen* primary = QGuiApplication::primaryScreen();
     setScreen(primary);
-    const ScreenRect place =
-        CentredIn(ToScreenRect(primary->availableGeometry()), width(), height());
+    const QRect area = WorkAreaOf(*primary);
+    const ScreenRect place = CentredIn(ToScreenRect(area), width(), height());
     move(place.X, place.Y);
 }
 

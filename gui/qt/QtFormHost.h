@@ -23,6 +23,7 @@ class QtFormHost : public FormWidget, public SystemFormHost {
     void Show() override;
     std::unique_ptr<Timer> CreateTimer() override;
     std::unique_ptr<FrameDecoder> OpenAnimation(const std::string& picture) override;
+    Motion DesktopMotion() const override { return motion_; }
     void AccessibleStateChanged(size_t part) override;
 
     void Invalidate() override;
@@ -55,6 +56,7 @@ class QtFormHost : public FormWidget, public SystemFormHost {
     void UpdateOnScreen();
 
     Form* form_ = nullptr;
+    Motion motion_ = Motion::Full;
     std::unique_ptr<X11Visibility> visibility_;
     TextMetricsCache textMetrics_;
     std::vector<std::function<void()>> afterFirstPaint_;

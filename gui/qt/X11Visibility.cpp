@@ -2,16 +2,13 @@
 
 #include <xcb/xcb.h>
 
-#include <QGuiApplication>
+#include <QCoreApplication>
 #include <cstdlib>
+
+#include "gui/qt/X11Properties.h"
 
 namespace Gui {
 namespace {
-
-xcb_connection_t* X11Connection() {
-    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    return x11 ? x11->connection() : nullptr;
-}
 
 // Adds visibility changes to the events Qt's connection already takes from the window.
 bool AskForVisibilityChanges(xcb_connection_t* connection, xcb_window_t window) {
@@ -29,8 +26,8 @@ bool AskForVisibilityChanges(xcb_connection_t* connection, xcb_window_t window) 
 
 X11Visibility::X11Visibility(const QWindow& window, Changed changed)
     : changed_(std::move(changed)) {
-    xcb_connection_t* connection = X11Connection();
-    if (!connection || !AskForVisibilityChanges(connection, xcb_window_t(window.winId()))) return;
+    const std::optional<X11Server> x = ApplicationX11Server();
+    if (!x || !AskForVisibilityChanges(x->Connection, xcb_window_t(window.winId()))) return;
     window_ = unsigned(window.winId());
     QCoreApplication::instance()->installNativeEventFilter(this);
 }

@@ -36,6 +36,13 @@ void RegisterWindowClass(WNDPROC procedure) {
     (void)registered;
 }
 
+// Windows' "Show animations in Windows" (Settings, Accessibility, Visual effects) clears it.
+Motion MotionOfDesktop() {
+    BOOL animations = TRUE;
+    if (!SystemParametersInfoW(SPI_GETCLIENTAREAANIMATION, 0, &animations, 0)) return Motion::Full;
+    return animations ? Motion::Full : Motion::Reduced;
+}
+
 DWORD StyleOf(const FormLayout& layout) {
     return layout.Border == BorderStyle::None ? WS_POPUP : WS_OVERLAPPEDWINDOW;
 }
@@ -46,6 +53,7 @@ void Win32FormHost::Attach(Form& form, const FormLayout& layout) {
     form_ = &form;
     width_ = layout.ClientWidth;
     height_ = layout.ClientHeight;
+    motion_ = MotionOfDesktop();
     RegisterWindowClass(WindowProc);
     const std::wstring title(layout.Title.begin(), layout.Title.end());
     const DWORD extended = layout.StackingOrder == Stacking::StayOnTop ? WS_EX_TOPMOST : 0;

@@ -33,6 +33,8 @@ class Win32FormHost : public SystemFormHost {
     void Show() override;
     std::unique_ptr<Timer> CreateTimer() override;
     std::unique_ptr<FrameDecoder> OpenAnimation(const std::string& picture) override;
+    // Read once, when the form is attached: the animation plays or stands still for the run.
+    Motion DesktopMotion() const override { return motion_; }
 
     void Invalidate() override { InvalidateRect(window_, nullptr, FALSE); }
     void Invalidate(const RectF& rect) override;
@@ -58,6 +60,7 @@ class Win32FormHost : public SystemFormHost {
     void FireTimer(UINT_PTR id);
 
     Form* form_ = nullptr;
+    Motion motion_ = Motion::Full;
     int width_ = 0;
     int height_ = 0;
     HWND window_ = nullptr;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QElapsedTimer>
+#include <QFile>
 #include <QProcess>
 #include <QThread>
 
@@ -32,6 +33,23 @@ bool Eventually(Condition condition, int timeoutMs = 5000) {
         QThread::msleep(20);
     }
     return true;
+}
+
+// The processor time a process has used so far, in clock ticks.
+inline long CpuTicks(qint64 pid) {
+    QFile stat(QString("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly)) return -1;
+    // The fields after the command name, which ends the last ')', begin with the state (3).
+    const QByteArray text = stat.readAll();
+    const QList<QByteArray> fields = text.mid(text.lastIndexOf(')') + 2).split(' ');
+    return fields.value(11).toLong() + fields.value(12).toLong();  // utime and stime
+}
+
+// The processor time a process uses in the next `milliseconds`, in clock ticks.
+inline long TicksOver(qint64 pid, int milliseconds) {
+    const long before = CpuTicks(pid);
+    QThread::msleep(milliseconds);
+    return CpuTicks(pid) - before;
 }
 
 // The real program with a home of its own, in the session a test gives it.

@@ -1,28 +1,11 @@
 #include <gtest/gtest.h>
 
-#include <QFile>
-
 #include "tests/app/ProgramFixture.h"
 
 namespace {
 
 using TestSupport::Program;
-
-// The processor time the process has used so far, in clock ticks.
-long CpuTicks(qint64 pid) {
-    QFile stat(QString("/proc/%1/stat").arg(pid));
-    if (!stat.open(QIODevice::ReadOnly)) return -1;
-    // The fields after the command name, which ends the last ')', begin with the state (3).
-    const QByteArray text = stat.readAll();
-    const QList<QByteArray> fields = text.mid(text.lastIndexOf(')') + 2).split(' ');
-    return fields.value(11).toLong() + fields.value(12).toLong();  // utime and stime
-}
-
-long TicksOver(qint64 pid, int milliseconds) {
-    const long before = CpuTicks(pid);
-    QThread::msleep(milliseconds);
-    return CpuTicks(pid) - before;
-}
+using TestSupport::TicksOver;
 
 // While nobody can see the window the animation decodes and paints nothing; shown again it
 // plays on.

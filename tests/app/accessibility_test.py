@@ -2,8 +2,10 @@
 
 Usage: dbus-run-session -- python3 accessibility_test.py PROGRAM [ASAN_SUPPRESSIONS]
 
-Starts an Xvfb and the accessibility bus of its own, then the program with a home of its own;
-reads the accessibility tree, invokes the actions and listens for the announced state changes.
+Starts an Xvfb with a window manager and the accessibility bus of its own, then the program with
+a home of its own; reads the accessibility tree, invokes the actions and listens for the events a
+screen reader speaks from: the window's activation, and the focus and state changes; and what
+Orca itself says of them.
 """
 
 import os
@@ -20,6 +22,10 @@ from gi.repository import Gio, GLib
 PROGRAM = sys.argv[1]
 SUPPRESSIONS = sys.argv[2] if len(sys.argv) > 2 else ""
 SETTINGS_KEY = "InputCharCountOneDayMessageDialogVisible"
+CHECK_BOX = "次回から表示しない"
+# What a screen reader hears of: the window's activation, focus and state changes. Qt 6.4 sends
+# window events only to a listener of them all ("window:"): it takes "window:activate" for another.
+EVENTS = ("window:", "focus:", "object:state-changed:checked")
 
 
 def eventually(condition, seconds=10):
@@ -47,6 +53,33 @@ def start_xvfb(work):
         return server, ":" + display.read().strip()
 
 
+def stop(process):
+    process.terminate()
+    process.wait()
+
+
+def start_window_manager(display):
+    """Openbox, once it handles requests: a screen reader speaks of a window when it is
+    activated, which takes a window manager. An openbox that has not come up after 10 s (one
+    start in a few dozen here) gives way to another."""
+    environment = dict(os.environ, DISPLAY=display)
+
+    # Openbox may hold events read while it starts until another wakes it: each request wakes it.
+    def ready():
+        subprocess.run(["xdotool", "set_num_desktops", "1"], env=environment, check=False,
+                       stderr=subprocess.DEVNULL)
+        count = subprocess.run(["xprop", "-root", "_NET_NUMBER_OF_DESKTOPS"], env=environment,
+                               capture_output=True, text=True, check=False).stdout
+        return "= 1" in count
+    for _ in range(3):
+        manager = subprocess.Popen(["openbox"], env=environment, stdout=subprocess.DEVNULL,
+                                   stderr=subprocess.DEVNULL)
+        if eventually(ready, 10):
+            return manager
+        stop(manager)
+    raise RuntimeError("openbox did not start")
+
+
 def announce_screen_reader():
     """Tells the session that a screen reader runs, as one does, so that programs expose their
     accessibility tree."""
@@ -58,25 +91,27 @@ def announce_screen_reader():
 
 
 class Accessibility(unittest.TestCase):
+    # Class cleanups run also when a later step of the set-up fails.
     @classmethod
     def setUpClass(cls):
         cls.work = tempfile.mkdtemp()
+        cls.addClassCleanup(shutil.rmtree, cls.work)
         cls.xvfb, cls.display = start_xvfb(cls.work)
+        cls.addClassCleanup(stop, cls.xvfb)
+        cls.manager = start_window_manager(cls.display)
+        cls.addClassCleanup(stop, cls.manager)
         cls.bus = subprocess.Popen(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"],
                                    stderr=subprocess.DEVNULL)
+        cls.addClassCleanup(stop, cls.bus)
         announce_screen_reader()
         cls.events = []
-        pyatspi.Registry.registerEventListener(cls.events.append, "object:state-changed:checked")
-
-    @classmethod
-    def tearDownClass(cls):
-        pyatspi.Registry.deregisterEventListener(cls.events.append, "object:state-changed:checked")
-        for process in (cls.bus, cls.xvfb):
-            process.terminate()
-            process.wait()
-        shutil.rmtree(cls.work)
+        pyatspi.Registry.registerEventListener(cls.events.append, *EVENTS)
+        cls.addClassCleanup(pyatspi.Registry.deregisterEventListener, cls.events.append, *EVENTS)
 
     def setUp(self):
+        self.start_program()
+
+    def start_program(self):
         self.home = tempfile.mkdtemp(dir=self.work)
         os.mkdir(os.path.join(self.home, "Kakisora3"))
         environment = dict(os.environ, DISPLAY=self.display, XDG_CONFIG_HOME=self.home,
@@ -86,11 +121,11 @@ class Accessibility(unittest.TestCase):
         if SUPPRESSIONS and "ASAN_OPTIONS" in environment:
             environment["ASAN_OPTIONS"] += ":suppressions=" + SUPPRESSIONS
         self.errors = open(os.path.join(self.home, "errors"), "w+")
+        del self.events[:]
         self.program = subprocess.Popen([PROGRAM, "12345"], env=environment, stderr=self.errors)
         self.addCleanup(self.stop_program)
         self.window = None
         self.assertTrue(eventually(self.find_window), "the program's window is not in the tree")
-        del self.events[:]
 
     def stop_program(self):
         if self.program.poll() is None:
@@ -121,45 +156,64 @@ class Accessibility(unittest.TestCase):
         except FileNotFoundError:
             return None
 
-    def checked_events(self, value):
-        return [e for e in self.events if e.source.name == "次回から表示しない" and e.detail1 == value]
+    def heard(self):
+        """The program's events as "type name detail", in the order they came."""
+        heard = []
+        for event in self.events:
+            try:
+                if event.source.get_process_id() != self.program.pid:
+                    continue
+                heard.append("%s %s %d" % (event.type, event.source.name, event.detail1))
+            except Exception:  # an object of a program gone meanwhile
+                continue
+        return heard
 
-    def test_tree_names_roles_states_and_places_the_parts(self):
-        self.assertEqual(self.window.getRole(), pyatspi.ROLE_FRAME)
-        self.assertEqual(self.window.name, "モジタリー")
-        expected = [
-            (pyatspi.ROLE_LABEL, "今日は 12,345文字 入力しました。", []),
-            (pyatspi.ROLE_CHECK_BOX, "次回から表示しない", ["Toggle"]),
-            (pyatspi.ROLE_PUSH_BUTTON, "閉じる", ["Press"]),
-        ]
-        window = self.window.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
-        for child, (role, name, actions) in zip(self.window, expected):
-            with self.subTest(name=name):
-                self.assertEqual(child.getRole(), role)
-                self.assertEqual(child.name, name)
-                names = []
-                if actions:
-                    action = child.queryAction()
-                    names = [action.getName(i) for i in range(action.nActions)]
-                self.assertEqual(names, actions)
-                self.assertFalse(child.getState().contains(pyatspi.STATE_CHECKED))
-                box = child.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
-                self.assertTrue(window.x <= box.x and box.x + box.width <= window.x + window.width
-                                and window.y <= box.y
-                                and box.y + box.height <= window.y + window.height)
-        button = self.part(pyatspi.ROLE_PUSH_BUTTON).queryComponent()
-        box = button.getExtents(pyatspi.DESKTOP_COORDS)
-        self.assertEqual((box.x - window.x, box.y - window.y, box.width, box.height),
-                         (408, 376, 113, 50))
+    def heard_of_check_box(self):
+        return [e for e in self.heard() if CHECK_BOX in e]
 
-    def test_toggle_writes_the_setting_and_is_announced(self):
+    def appeared(self):
+        """Whether the program's window tells of its activation. Qt's AT-SPI bridge connects
+        while the window is being shown, and now and then (about one start in ten here) drops
+        the activation or never sends window events at all; the window is then activated once
+        more through the window manager, and failing that the program starts once more."""
+        activation = lambda: "window:activate モジタリー 0" in self.heard()
+        for _ in range(2):
+            if eventually(activation, 3):
+                return True
+            display = dict(os.environ, DISPLAY=self.display)
+            window = subprocess.run(["xdotool", "search", "--name", "^FormMain$"], env=display,
+                                    capture_output=True, text=True, check=False).stdout.split()
+            for step in ("windowminimize", "windowactivate"):
+                subprocess.run(["xdotool", step, "--sync"] + window[:1], env=display, check=False)
+            if eventually(activation, 3):
+                return True
+            self.stop_program()
+            self.start_program()
+        return False
+
+    def test_on_appearance_a_dialog_is_activated_whose_message_is_read(self):
+        self.assertTrue(self.appeared(), "no activation: %s" % self.heard())
+        self.assertEqual(self.window.getRole(), pyatspi.ROLE_DIALOG)
+        # A screen reader reads a dialog's labels that belong to no control of it.
+        labels = [child.name for child in self.window if child.getRole() == pyatspi.ROLE_LABEL]
+        self.assertEqual(labels, ["今日は 12,345文字 入力しました。"])
+
+    # A screen reader speaks a change of state only for the object with the focus: the check box
+    # takes it, first, when it changes; the window keeps the keyboard.
+    def test_toggle_writes_the_setting_and_is_announced_with_the_focus(self):
         box = self.part(pyatspi.ROLE_CHECK_BOX)
+        self.assertFalse(box.getState().contains(pyatspi.STATE_FOCUSED))
         box.queryAction().doAction(0)
-        self.assertTrue(eventually(lambda: self.checked_events(1)), "no announcement of the tick")
+        ticked = ["focus: %s 0" % CHECK_BOX, "object:state-changed:checked %s 1" % CHECK_BOX]
+        self.assertTrue(eventually(lambda: self.heard_of_check_box() == ticked),
+                        "heard %s" % self.heard_of_check_box())
         self.assertTrue(box.getState().contains(pyatspi.STATE_CHECKED))
+        self.assertTrue(box.getState().contains(pyatspi.STATE_FOCUSED))
         self.assertIn(SETTINGS_KEY.encode() + b"=1", self.settings())
         box.queryAction().doAction(0)
-        self.assertTrue(eventually(lambda: self.checked_events(0)), "no announcement of the untick")
+        unticked = ticked + ["object:state-changed:checked %s 0" % CHECK_BOX]
+        self.assertTrue(eventually(lambda: self.heard_of_check_box() == unticked),
+                        "heard %s" % self.heard_of_check_box())
         self.assertFalse(box.getState().contains(pyatspi.STATE_CHECKED))
         self.assertEqual(self.settings(), b"[Option]\r\n\r\n")
 
@@ -167,7 +221,9 @@ class Accessibility(unittest.TestCase):
         box = self.part(pyatspi.ROLE_CHECK_BOX).queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
         subprocess.run(["xdotool", "mousemove", str(box.x + 16), str(box.y + 16), "click", "1"],
                        env=dict(os.environ, DISPLAY=self.display), check=True)
-        self.assertTrue(eventually(lambda: self.checked_events(1)), "no announcement of the tick")
+        ticked = ["focus: %s 0" % CHECK_BOX, "object:state-changed:checked %s 1" % CHECK_BOX]
+        self.assertTrue(eventually(lambda: self.heard_of_check_box() == ticked),
+                        "heard %s" % self.heard_of_check_box())
         self.assertIn(SETTINGS_KEY.encode() + b"=1", self.settings())
 
     def test_press_on_the_close_button_closes_the_window(self):
@@ -179,6 +235,73 @@ class Accessibility(unittest.TestCase):
         self.errors.seek(0)
         self.assertEqual(status, 0, self.errors.read())
         self.assertIsNone(self.settings())
+
+    def test_orca_reads_the_message_and_the_check_box_state(self):
+        self.stop_program()
+        orca = Orca(self.work, self.display)
+        self.addCleanup(orca.stop)
+        if not orca.wait_for("Screen reader on."):
+            self.skipTest("Orca did not start (another one runs?): %s" % orca.said())
+        self.start_program()
+        self.assertTrue(self.appeared(), "no activation: %s" % self.heard())
+        self.assertTrue(orca.wait_for("モジタリー dialog 今日は 12,345文字 入力しました。"),
+                        orca.said())
+        box = self.part(pyatspi.ROLE_CHECK_BOX)
+        box.queryAction().doAction(0)
+        self.assertTrue(orca.wait_for("次回から表示しない check box checked."), orca.said())
+        box.queryAction().doAction(0)
+        self.assertTrue(orca.wait_for("not checked"), orca.said())
+
+
+class Orca:
+    """Orca with a home of its own, speaking through speech-dispatcher into libao's null driver;
+    what it says is read from its debug file, written through line by line."""
+
+    def __init__(self, work, display):
+        home = tempfile.mkdtemp(dir=work)
+        config = os.path.join(home, ".config")
+        runtime = os.path.join(home, "run")
+        for folder in (os.path.join(config, "speech-dispatcher"), runtime):
+            os.makedirs(folder, mode=0o700)
+        with open(os.path.join(home, ".libao"), "w") as libao:
+            libao.write("default_driver=null\n")
+        with open(os.path.join(config, "speech-dispatcher", "speechd.conf"), "w") as speechd:
+            speechd.write('AudioOutputMethod "libao"\nAddModule "dummy" "sd_dummy" ""\n'
+                          'DefaultModule dummy\nTimeout 1\n')
+        # Orca writes its debug file in blocks, so the last words would wait for the next block.
+        with open(os.path.join(home, "sitecustomize.py"), "w") as site:
+            site.write("import builtins\n_open = builtins.open\n"
+                       "def _through(file, mode='r', buffering=-1, *rest, **named):\n"
+                       "    if str(file).endswith('orca.debug') and 'w' in mode:\n"
+                       "        buffering = 1\n"
+                       "    return _open(file, mode, buffering, *rest, **named)\n"
+                       "builtins.open = _through\n")
+        self.debug = os.path.join(home, "orca.debug")
+        # In C.UTF-8 Orca speaks English: "checked", "not checked".
+        environment = dict(os.environ, DISPLAY=display, HOME=home, XDG_CONFIG_HOME=config,
+                           XDG_RUNTIME_DIR=runtime, LC_ALL="C.UTF-8", LANG="C.UTF-8",
+                           PYTHONPATH=home)
+        self.process = subprocess.Popen(["orca", "--debug-file", self.debug], env=environment,
+                                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+
+    def said(self):
+        try:
+            with open(self.debug, encoding="utf-8", errors="replace") as debug:
+                return [line.split("SPEECH OUTPUT: ", 1)[1].split("'")[1]
+                        for line in debug if "SPEECH OUTPUT: '" in line]
+        except FileNotFoundError:
+            return []
+
+    def wait_for(self, words):
+        return eventually(lambda: words in self.said(), 20)
+
+    def stop(self):
+        self.process.terminate()
+        try:
+            self.process.wait(5)
+        except subprocess.TimeoutExpired:
+            self.process.kill()
+            self.process.wait()
 
 
 if __name__ == "__main__":

@@ -18,7 +18,8 @@ using TestSupport::ScriptedFrames;
 // the control's top. The frames are read through a script, the timer turned by hand.
 class Animation : public testing::Test {
   protected:
-    void Open(const std::string& bytes, std::vector<int> delays) {
+    void Open(const std::string& bytes, std::vector<int> delays,
+              Gui::Motion motion = Gui::Motion::Full) {
         auto frames =
             std::make_unique<ScriptedFrames>(Gui::ScanGifFrames(bytes), 10, 8, std::move(delays));
         auto timer = std::make_unique<ManualTimer>();
@@ -26,7 +27,8 @@ class Animation : public testing::Test {
         clock = timer.get();
         image = std::make_unique<AnimatedImage>(
             "picture", Gui::PointF{100, 50}, 40, 40, std::move(frames), std::move(timer),
-            [this](const Gui::RectF& rect) { repaints += RecordingCanvas::Rect(rect) + ";"; });
+            [this](const Gui::RectF& rect) { repaints += RecordingCanvas::Rect(rect) + ";"; },
+            motion);
     }
 
     ScriptedFrames* decoder = nullptr;
@@ -182,6 +184,27 @@ TEST_F(Animation, ShowingAgainDoesNotRestartIt) {
     image->Shown();
     EXPECT_EQ(decoder->Log, "read 0;");
     EXPECT_EQ(clock->Delays, std::vector<int>{100});
+}
+
+// Hidden and shown again, with or without the file's frame list, it stays on its first frame.
+TEST_F(Animation, WithReducedMotionShowsTheFirstFrameAndSetsNoTimer) {
+    for (const std::string& file : {TestSupport::GifWithDelays({10, 10}), std::string()}) {
+        SCOPED_TRACE(file.empty() ? "no frame list" : "frame list");
+        repaints.clear();
+        Open(file, {100, 100}, Gui::Motion::Reduced);
+        image->Shown();
+        EXPECT_FALSE(clock->Pending());
+        clock->Advance(1000);
+        image->OnScreenChanged(false);
+        clock->Advance(1000);
+        image->OnScreenChanged(true);
+        EXPECT_FALSE(clock->Pending());
+        EXPECT_EQ(decoder->Log, "read 0;");
+        EXPECT_EQ(repaints, "(100, 53, 140, 87);");
+        RecordingCanvas canvas;
+        image->Paint(canvas);
+        EXPECT_EQ(canvas.Calls, std::vector<std::string>{"draw image (0, 4, 40, 36) 10x8"});
+    }
 }
 
 }  // namespace

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <xcb/xcb.h>
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace Gui {
+
+// Qt's connection to the X server, with the root window of the screen DISPLAY names.
+struct X11Server {
+    xcb_connection_t* Connection = nullptr;
+    xcb_window_t Root = 0;
+    int Screen = 0;
+};
+
+// The X server the application runs on; none on another platform (Wayland, offscreen).
+std::optional<X11Server> ApplicationX11Server();
+
+// A window's property of 32-bit values (CARDINAL and the like), whatever its type; empty when
+// the window has none of that name, or of another format.
+std::vector<uint32_t> PropertyValues32(const X11Server& x, xcb_window_t window,
+                                       const std::string& name);
+// A window's property of bytes, whatever its type; empty when it has none, or of another format.
+std::vector<uint8_t> PropertyBytes(const X11Server& x, xcb_window_t window,
+                                   const std::string& name);
+// The window that owns a selection; 0 when nobody does.
+xcb_window_t SelectionOwner(const X11Server& x, const std::string& selection);
+
+}  // namespace Gui
