@@ -10,11 +10,14 @@ cmake --preset aarch64-cross >/dev/null
 cmake --build --preset aarch64-cross
 built=$SECONDS
 
-# Left out: the tests whose child process switches to another user or is killed part-way through a
-# save, which hang under qemu-user. The display tests run, with Xvfb started as a host program.
+# Left out: the tests that fork a child of their own, which spins in qemu-user right after the fork
+# and never reaches its first system call; they test the POSIX save and the reading of special
+# files, the same code as on x86-64, where they run. The display tests run, with Xvfb started as a
+# host program.
 echo "ARM tests under qemu-user"
-GTEST_FILTER='-AtomicFile.AFolderThatTakesNoNewFile:SettingsSaveFaults.*:SettingsKillLoop.*' \
-  ctest --preset aarch64-cross
+forking='AtomicFile.AFolderThatTakesNoNewFile:SettingsSaveFaults.*:*SettingsKillLoop.*'
+forking+=':SpecialFiles.*:SaveCallStops.*:SaveStops.*:SharedFiles.*:EditorStorm.*'
+GTEST_FILTER="-$forking" ctest --preset aarch64-cross
 
 now=$SECONDS
 echo "ARM stage: $((now - start)) s (build $((built - start)) s, tests $((now - built)) s)"
