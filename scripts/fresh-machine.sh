@@ -5,8 +5,8 @@
 # own, reaching the package registry through slirp4netns: X servers listen on abstract sockets,
 # which belong to the network namespace, so without one the root's tests could meet this
 # machine's displays. Prints each command's wall time, the packages it installed and whether it
-# passed; removes the root, its mounts, processes and namespace afterwards. Needs root; about half
-# an hour.
+# passed; removes the root, its mounts, processes and namespace afterwards. Needs root; about
+# twenty minutes on two quiet cores.
 # Usage: scripts/fresh-machine.sh [logs folder, default a new one under /var/tmp]
 set -euo pipefail
 cd "$(dirname "$0")/.."
