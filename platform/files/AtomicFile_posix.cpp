@@ -5,6 +5,7 @@
 
 #include <cerrno>
 #include <climits>
+#include <fstream>
 #include <optional>
 
 #include "platform/files/AtomicFile.h"
@@ -65,8 +66,16 @@ std::string ResolveLinks(std::string path) {
     }
 }
 
-// The mask can only be read by setting it; saves run one at a time.
+// The mask a new file gets. Linux tells it in /proc/self/status; elsewhere it can only be read by
+// setting it, which leaves the program's other threads (Qt's, the decoder's) creating files
+// without a mask for that moment.
 mode_t CurrentUmask() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with("Umask:")) {
+            return static_cast<mode_t>(std::stoul(line.substr(6), nullptr, 8));
+        }
+    }
     mode_t mask = umask(0);
     umask(mask);
     return mask;

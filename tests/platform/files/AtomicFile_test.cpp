@@ -115,6 +115,14 @@ TEST(AtomicFile, WritesThroughASymbolicLinkAndKeepsTheLink) {
     EXPECT_EQ(FolderEntries(dir / "links"), (std::vector<std::string>{"a.ini", "hop.ini"}));
 }
 
+TEST(AtomicFile, ANewFileTakesTheProcesssMaskWhichStaysAsItWas) {
+    TempDir dir;
+    const mode_t before = umask(027);
+    WriteFileAtomically(FromNativePath(dir / "a.ini"), "new");
+    EXPECT_EQ(umask(before), mode_t{027});
+    EXPECT_EQ(Permissions(dir / "a.ini"), mode_t{0640});
+}
+
 TEST(AtomicFile, ALinkLoopIsAnError) {
     TempDir dir;
     fs::create_symlink("b.ini", dir / "a.ini");
