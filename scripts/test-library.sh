@@ -95,7 +95,8 @@ cmake -S tests/consumer -B "$work/windows-consumer" -G Ninja \
 cmake --build "$work/windows-consumer" --target consumer >/dev/null
 export WINEPREFIX="$work/wineprefix" WINEARCH=win64 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 unset DISPLAY WAYLAND_DISPLAY
-/usr/lib/wine/wine64 "$work/windows-consumer/consumer.exe" | tr -d '\r' ||
+/usr/lib/wine/wine64 wineboot -i </dev/null >"$work/wine.log" 2>&1
+/usr/lib/wine/wine64 "$work/windows-consumer/consumer.exe" 2>>"$work/wine.log" | tr -d '\r' ||
   fail "the Windows consumer printed a wrong text"
 /usr/lib/wine/wineserver -k 2>/dev/null || true
 echo "library: every consumer built and ran"

@@ -37,6 +37,10 @@ stage "formatting" scripts/lint.sh --format-only
 # need particular settings. The test preset makes any sanitizer report fail its test.
 stage "tests under the sanitizers" xvfb-run -a -s "-screen 0 1280x1024x24" ctest --preset asan
 
+# The library as other projects use it: installed, by pkg-config, as a subproject, shared,
+# under ThreadSanitizer and for Windows.
+stage "the library for other projects" scripts/test-library.sh
+
 # The Debian package, checked and started from where it unpacks.
 stage "the Debian package" scripts/package.sh
 

@@ -38,6 +38,9 @@ extern MOJITALLY_API const std::array<RGengoInfo, 5> BuiltinGengoInfos;
 
 // The era table: empty until an era operation first needs it, then the lines of the era file in
 // file order or the built-in eras. Where eras overlap, the later entry wins.
+// Era operations may run on several threads at once: the first fills the table while the others
+// wait for it. Read this table itself only after an era operation has filled it, and never
+// while FinalizeModule runs.
 extern MOJITALLY_API const AGengoInfos& GengoInfos;
 
 MOJITALLY_API RDate MakeRDate(int32_t Year, int32_t Month, int32_t Day);
