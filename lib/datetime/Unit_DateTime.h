@@ -62,7 +62,7 @@ MOJITALLY_API void LoadGengoInfos();
 MOJITALLY_API void FindGengo(const RDate& Date, int32_t& GengoIndex, int32_t& GengoYear);
 
 // Fields of era `Index`; empty text for an index outside the table.
-[[nodiscard]] MOJITALLY_API std::u16string GengoCharOf(int32_t Index);
-[[nodiscard]] MOJITALLY_API std::u16string GengoNameOf(int32_t Index);
+MOJITALLY_API std::u16string GengoCharOf(int32_t Index);
+MOJITALLY_API std::u16string GengoNameOf(int32_t Index);
 
 }  // namespace Unit_DateTime
