@@ -33,4 +33,11 @@ using ExpectedContents = std::optional<std::string>;
 bool ReplaceFileIfUnchanged(const std::u16string& path, std::string_view bytes,
                             const ExpectedContents& expected);
 
+namespace detail {
+
+// Both of the above, each system's own: with no `expected`, whatever the file holds.
+bool SaveFile(const std::u16string& path, std::string_view bytes,
+              const ExpectedContents* expected);
+
+}  // namespace detail
 }  // namespace Platform
