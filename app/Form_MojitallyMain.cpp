@@ -9,9 +9,9 @@
 #include "app/Form_MojitallyMain_Layout.h"
 #include "lib/str/Unit_Str.h"
 #include "lib/types/Unit_Type.h"
-#include "platform/text/AnsiCodePage.h"
 #include "platform/os/OsServices.h"
 #include "platform/os/ProgramIdentity.h"
+#include "platform/text/AnsiCodePage.h"
 
 namespace Form_MojitallyMain {
 

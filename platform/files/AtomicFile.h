@@ -36,8 +36,7 @@ bool ReplaceFileIfUnchanged(const std::u16string& path, std::string_view bytes,
 namespace detail {
 
 // Both of the above, each system's own: with no `expected`, whatever the file holds.
-bool SaveFile(const std::u16string& path, std::string_view bytes,
-              const ExpectedContents* expected);
+bool SaveFile(const std::u16string& path, std::string_view bytes, const ExpectedContents* expected);
 
 }  // namespace detail
 }  // namespace Platform

@@ -37,7 +37,8 @@ int WriteAndCut(int fd, std::string_view text, size_t length) {
     if (int error = WriteAt(fd, text.data(), text.size())) return error;
     struct stat info {};
     if (fstat(fd, &info) != 0) return errno;
-    if (info.st_size != static_cast<off_t>(length) && ftruncate(fd, static_cast<off_t>(length)) != 0) {
+    if (info.st_size != static_cast<off_t>(length) &&
+        ftruncate(fd, static_cast<off_t>(length)) != 0) {
         return errno;
     }
     return fsync(fd) == 0 ? 0 : errno;

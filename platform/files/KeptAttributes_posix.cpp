@@ -31,8 +31,8 @@ bool CopyFlags(int from, int to) {
     const int wanted = (fresh & ~KeptFlags) | (old & KeptFlags);
     if (wanted == fresh) return true;
     // The new file is still empty, which no-copy-on-write needs.
-    return ioctl(to, FS_IOC_SETFLAGS, &wanted) == 0 &&
-           ioctl(to, FS_IOC_GETFLAGS, &fresh) == 0 && (fresh & KeptFlags) == (old & KeptFlags);
+    return ioctl(to, FS_IOC_SETFLAGS, &wanted) == 0 && ioctl(to, FS_IOC_GETFLAGS, &fresh) == 0 &&
+           (fresh & KeptFlags) == (old & KeptFlags);
 }
 
 bool SameMode(int fd, mode_t mode) {

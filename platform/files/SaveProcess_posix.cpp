@@ -21,7 +21,7 @@ int saveSocket = -1;
 
 // A change or an outcome is one message (SOCK_SEQPACKET): a kind byte, then fields, each its
 // length and its bytes. Changes larger than this are not saved.
-constexpr size_t MaxMessage = 64 * 1024;
+constexpr size_t MaxMessage = size_t{64} << 10;
 
 void Put(std::string& message, std::string_view field) {
     const auto length = static_cast<uint32_t>(field.size());
@@ -127,35 +127,36 @@ class ProcessChannel : public SaveChannel {
   public:
     void Send(const KeyChange& change) override {
         const std::string message = Encode(change);
-        paths_.push_back(NativePath(change.path));
-        if (message.size() > MaxMessage ||
-            send(saveSocket, message.data(), message.size(), MSG_NOSIGNAL) < 0) {
-            failed_.push_back(errno == 0 ? EMSGSIZE : errno);
-        } else {
-            failed_.push_back(0);
+        int failed = 0;
+        if (message.size() > MaxMessage) {
+            failed = EMSGSIZE;
+        } else if (send(saveSocket, message.data(), message.size(), MSG_NOSIGNAL) < 0) {
+            failed = errno;
         }
+        sent_.push_back({NativePath(change.path), failed});
     }
 
     // A change that could not be sent, or whose answer cannot come since the save process is
     // gone, fails with the system's reason.
     std::optional<SaveOutcome> Take(std::chrono::milliseconds wait) override {
-        if (paths_.empty()) return std::nullopt;
-        const std::string path = paths_.front();
-        const int failed = failed_.front();
+        if (sent_.empty()) return std::nullopt;
+        const Sent& oldest = sent_.front();
         std::optional<SaveOutcome> outcome;
-        if (failed != 0) {
-            outcome = FileError(FileAction::Write, path, failed);
+        if (oldest.failed != 0) {
+            outcome = FileError(FileAction::Write, oldest.path, oldest.failed);
         } else {
-            outcome = Receive(path, wait);
+            outcome = Receive(oldest.path, wait);
         }
-        if (outcome) {
-            paths_.pop_front();
-            failed_.pop_front();
-        }
+        if (outcome) sent_.pop_front();
         return outcome;
     }
 
   private:
+    struct Sent {
+        std::string path;
+        int failed;
+    };
+
     static std::optional<SaveOutcome> Receive(const std::string& path,
                                               std::chrono::milliseconds wait) {
         pollfd ready{saveSocket, POLLIN, 0};
@@ -168,8 +169,7 @@ class ProcessChannel : public SaveChannel {
         return DecodeOutcome(std::string_view(message.data(), size_t(size)));
     }
 
-    std::deque<std::string> paths_;
-    std::deque<int> failed_;
+    std::deque<Sent> sent_;
 };
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <filesystem>
 
 #include "tests/app/ProgramFixture.h"
@@ -53,12 +54,13 @@ class SftpMount {
         if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends) != 0) return;
         server_ = StartWith(ends[0], {SftpServer, nullptr});
         const std::string remote = ":" + data;
-        sshfs_ = StartWith(ends[1], {"sshfs", "-f", "-o", "passive", remote.c_str(),
-                                     mount.c_str(), nullptr});
+        sshfs_ = StartWith(
+            ends[1], {"sshfs", "-f", "-o", "passive", remote.c_str(), mount.c_str(), nullptr});
         close(ends[0]);
         close(ends[1]);
         mounted_ = Eventually([&] {
-            struct stat inside {}, above {};
+            struct stat inside {
+            }, above{};
             return stat(mount.c_str(), &inside) == 0 &&
                    stat((mount + "/..").c_str(), &above) == 0 && inside.st_dev != above.st_dev;
         });
@@ -103,15 +105,19 @@ TEST_F(ProgramStalledSave, CloseEndsTheProgramAndTheSaveFinishesLater) {
     closing.start();
     ASSERT_TRUE(program.waitForFinished(10000)) << "the program waits for the server";
     EXPECT_LT(closing.elapsed(), 5000) << "from the press of 閉じる to the end of the process";
+    std::printf("stalled save: the program ended %lld ms after the clicks\n", closing.elapsed());
     EXPECT_EQ(program.exitCode(), 0) << program.readAllStandardError().toStdString();
     EXPECT_EQ(TestSupport::ReadFile(data / "Kakisora3.ini"), Ticked);
 
     mount.Resume();
-    EXPECT_TRUE(Eventually([&] {
-        return TestSupport::ReadFile(data / "Kakisora3.ini") == Unticked &&
-               TestSupport::FolderEntries(data.Path()) ==
-                   std::vector<std::string>{"Kakisora3.ini"};
-    }, 10000)) << TestSupport::ReadFile(data / "Kakisora3.ini");
+    EXPECT_TRUE(Eventually(
+        [&] {
+            return TestSupport::ReadFile(data / "Kakisora3.ini") == Unticked &&
+                   TestSupport::FolderEntries(data.Path()) ==
+                       std::vector<std::string>{"Kakisora3.ini"};
+        },
+        10000))
+        << TestSupport::ReadFile(data / "Kakisora3.ini");
 }
 
 }  // namespace

@@ -68,8 +68,8 @@ bool SetFlags(const std::string& path, int flags) {
 }
 
 // A click's change, the file read back from the image, and what the folder holds.
-int ClickAndCheck(ScratchFileSystem& scratch, const std::string& folder, bool tick,
-                  const Case& row, const std::vector<std::string>& names) {
+int ClickAndCheck(ScratchFileSystem& scratch, const std::string& folder, bool tick, const Case& row,
+                  const std::vector<std::string>& names) {
     const std::string path = folder + "/Kakisora3.ini";
     IniFile ini(FromNativePath(path), "CP932");
     try {
@@ -120,7 +120,7 @@ int SaveOn(const Case& row, const std::string& dir) {
     if (link((folder + "/Kakisora3.ini").c_str(), (folder + "/other.ini").c_str()) != 0) {
         return 0;
     }
-    names.push_back("other.ini");
+    names.emplace_back("other.ini");
     for (bool tick : {false, true}) {
         if (int failed = ClickAndCheck(scratch, folder, tick, row, names)) return failed;
         if (ReadFile(folder + "/other.ini") != (tick ? Ticked : Unticked)) {
@@ -133,23 +133,30 @@ int SaveOn(const Case& row, const std::string& dir) {
 TEST(FileSystems, EveryClickSavesTheRightBytesAndLeavesNothingBehind) {
     if (geteuid() != 0) GTEST_SKIP() << "making and mounting file systems takes the superuser";
     const Case rows[] = {
-        {{"vfat through fusefat", {"mkfs.vfat"}, {"fusefat", "-f", "-o", "rw+", "{image}",
-                                                  "{mount}"}},
-         0, false},
-        {{"ntfs-3g", {"mkfs.ntfs", "-F", "-q"}, {"ntfs-3g", "-o", "no_detach", "{image}",
-                                                 "{mount}"}},
-         0, false},
-        {{"exfat-fuse", {"mkfs.exfat"}, {"mount.exfat-fuse", "-d", "{device}", "{mount}"}}, 0,
+        {{"vfat through fusefat",
+          {"mkfs.vfat"},
+          {"fusefat", "-f", "-o", "rw+", "{image}", "{mount}"}},
+         0,
+         false},
+        {{"ntfs-3g",
+          {"mkfs.ntfs", "-F", "-q"},
+          {"ntfs-3g", "-o", "no_detach", "{image}", "{mount}"}},
+         0,
+         false},
+        {{"exfat-fuse", {"mkfs.exfat"}, {"mount.exfat-fuse", "-d", "{device}", "{mount}"}},
+         0,
          false},
         {{"ext4 on a loop device, with chattr +S +d +A",
           {"mkfs.ext4", "-q"},
           {"mount", "-o", "loop", "{image}", "{mount}"}},
-         UserFlags, false},
+         UserFlags,
+         false},
         {{"overlayfs, the file in the lower layer",
           {},
           {"mount", "-t", "overlay", "overlay", "-o",
            "lowerdir={image}-lower,upperdir={image}-upper,workdir={image}-work", "{mount}"}},
-         0, true},
+         0,
+         true},
     };
     for (const Case& row : rows) {
         SCOPED_TRACE(row.kind.name);

@@ -28,6 +28,7 @@ constexpr off_t ImageBytes = 16 << 20;
 // Starts `argv` with no input and its output gone; it is killed should the test die first.
 pid_t Start(const std::vector<std::string>& argv) {
     std::vector<char*> args;
+    args.reserve(argv.size() + 1);
     for (const std::string& arg : argv) args.push_back(const_cast<char*>(arg.c_str()));
     args.push_back(nullptr);
     const pid_t parent = getpid();
@@ -64,7 +65,8 @@ bool Run(const std::vector<std::string>& argv) {
 }
 
 bool IsMountPoint(const std::string& path) {
-    struct stat inside {}, above {};
+    struct stat inside {
+    }, above{};
     return stat(path.c_str(), &inside) == 0 && stat((path + "/..").c_str(), &above) == 0 &&
            inside.st_dev != above.st_dev;
 }
