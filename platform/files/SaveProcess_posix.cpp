@@ -107,6 +107,10 @@ SaveOutcome DecodeOutcome(std::string_view message) {
     signal(SIGPIPE, SIG_IGN);
     const int null = open("/dev/null", O_RDWR | O_CLOEXEC);
     for (int fd : {0, 1, 2}) dup2(null, fd);
+    // Nor does it hold anything else the program was given.
+    dup2(socket, 3);
+    close_range(4, ~0U, 0);
+    socket = 3;
     std::string message(MaxMessage, '\0');
     for (;;) {
         const ssize_t size = recv(socket, message.data(), message.size(), 0);
