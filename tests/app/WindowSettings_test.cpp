@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <optional>
 
@@ -120,7 +122,8 @@ TEST_F(WindowSettings, MissingFolderIsReportedAndNothingCreated) {
     EXPECT_EQ(host->Log, "invalidate;error;state 1;invalidate;error;state 1;");
     ASSERT_EQ(host->Errors.size(), 2u);
     EXPECT_NE(host->Errors[0].find(file), std::string::npos) << host->Errors[0];
-    EXPECT_NE(host->Errors[0].find("No such file or directory"), std::string::npos);
+    // The reason in the language the system speaks here.
+    EXPECT_NE(host->Errors[0].find(std::strerror(ENOENT)), std::string::npos) << host->Errors[0];
     EXPECT_TRUE(std::filesystem::is_empty(home.Path()));
 
     std::filesystem::create_directories(folder);
