@@ -11,8 +11,7 @@ install(TARGETS mojitally_lib EXPORT MojitallyTargets COMPONENT dev
   ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR}
   LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}
   RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR}
-  FILE_SET HEADERS DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/mojitally
-  FILE_SET generated DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/mojitally)
+  FILE_SET HEADERS DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/mojitally)
 install(EXPORT MojitallyTargets NAMESPACE Mojitally:: DESTINATION ${package_dir} COMPONENT dev)
 
 # A static library brings its system libraries to its users; a shared one has linked them.
