@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "lib/str/ConversionPlan.h"
-#include "lib/str/Unit_Str.h"
+#include "lib/str/ConversionLists.h"
 
 namespace Unit_Str::CharConversion {
 namespace {

@@ -88,7 +88,7 @@ TEST_F(WindowSettings, TwoClicksRewriteTheFileKeepingEverythingElse) {
         Click();
         EXPECT_FALSE(form->Checked);
         EXPECT_EQ(ReadFile(file), row.afterSecond);
-        EXPECT_EQ(host->Log, "invalidate;state 1;invalidate;state 1;");
+        EXPECT_EQ(host->Log, "invalidate;focus 1;state 1;invalidate;state 1;");
     }
 }
 
@@ -117,7 +117,7 @@ TEST_F(WindowSettings, MissingFolderIsReportedAndNothingCreated) {
     EXPECT_TRUE(form->Checked) << "the box keeps its new state";
     Click();
     EXPECT_FALSE(form->Checked);
-    EXPECT_EQ(host->Log, "invalidate;error;state 1;invalidate;error;state 1;");
+    EXPECT_EQ(host->Log, "invalidate;error;focus 1;state 1;invalidate;error;state 1;");
     ASSERT_EQ(host->Errors.size(), 2u);
     EXPECT_NE(host->Errors[0].find(file), std::string::npos) << host->Errors[0];
     EXPECT_NE(host->Errors[0].find("No such file or directory"), std::string::npos);
