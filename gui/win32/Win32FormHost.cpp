@@ -173,7 +173,8 @@ void Win32FormHost::Route(PointerAction action, MouseButton button, LPARAM l, bo
     POINT at{GET_X_LPARAM(l), GET_Y_LPARAM(l)};
     const PointF client = pixels_.ToLogical(at);
     ClientToScreen(window_, &at);
-    form_->RoutePointer({action, button, client.X, client.Y, secondPress, float(at.x), float(at.y)});
+    form_->RoutePointer(
+        {action, button, client.X, client.Y, secondPress, float(at.x), float(at.y)});
 }
 
 void Win32FormHost::Scale(UINT dpi) {

@@ -11,10 +11,10 @@
 
 namespace {
 
-using TestSupport::AllBytes;
-using TestSupport::TempHome;
 using testing::Contains;
 using testing::HasSubstr;
+using TestSupport::AllBytes;
+using TestSupport::TempHome;
 
 TEST(WindowInput, Argument1OfAnyContentGivesTheCount) {
     const struct {
@@ -45,7 +45,8 @@ TEST(WindowInput, Argument1OfAnyContentGivesTheCount) {
         EXPECT_EQ(form.InputCharCount, row.count);
         TestSupport::RecordingCanvas canvas;
         form.PaintAll(canvas, form.ClientRect());
-        EXPECT_THAT(canvas.Calls, Contains(HasSubstr("\"今日は " + row.shown + "文字 入力しました。\"")));
+        EXPECT_THAT(canvas.Calls,
+                    Contains(HasSubstr("\"今日は " + row.shown + "文字 入力しました。\"")));
     }
 }
 

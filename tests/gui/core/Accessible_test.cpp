@@ -92,7 +92,8 @@ TEST(AccessibleParts, EveryChangeOfStateIsAnnouncedOnceWhateverMadeIt) {
     EXPECT_EQ(form.HostLog(), "focus 1;state 1;state 1;") << "nothing changed";
     form.Failing = true;
     form.Activate(1);
-    EXPECT_EQ(form.HostLog(), "focus 1;state 1;state 1;error;state 1;") << "a change before an error";
+    EXPECT_EQ(form.HostLog(), "focus 1;state 1;state 1;error;state 1;")
+        << "a change before an error";
 }
 
 TEST(AccessibleParts, BoundsFollowTheirControl) {
@@ -136,7 +137,7 @@ TEST(AccessibleParts, NavigationGoesByReadingOrderAndToTheNearestPartOnEachSide)
         AccessibleDirection direction;
         std::optional<size_t> to;
     } rows[] = {
-        {Window, First, 0},  {Window, Last, 2},  {Window, Next, None}, {Window, Up, None},
+        {Window, First, 0},  {Window, Last, 2}, {Window, Next, None}, {Window, Up, None},
         {0, First, None},    {0, Next, 1},      {1, Next, 2},         {2, Next, None},
         {0, Previous, None}, {2, Previous, 1},  {0, Down, 1},         {0, Up, None},
         {1, Up, 0},          {1, Right, 2},     {1, Left, None},      {1, Down, 2},
@@ -156,7 +157,8 @@ TEST(AccessibleParts, NavigationGoesByReadingOrderAndToTheNearestPartOnEachSide)
 TEST(AccessibleParts, TheFocusGoesToEachPartThatChangesAndIsForgottenWithTheDescription) {
     std::vector<bool> ticked(3);
     const auto box = [&](size_t i) {
-        return AccessiblePart{AccessibleRole::CheckBox, u"", nullptr, {}, [&, i] { return bool(ticked[i]); }};
+        return AccessiblePart{
+            AccessibleRole::CheckBox, u"", nullptr, {}, [&, i] { return bool(ticked[i]); }};
     };
     AccessibleParts parts;
     parts.Reset({u"", {box(0), box(1), box(2)}});
