@@ -131,8 +131,10 @@ TEST_F(WindowSettings, MissingFolderIsReportedAndNothingCreated) {
     EXPECT_EQ(host->Log, "invalidate;error;focus 1;state 1;invalidate;error;state 1;");
     ASSERT_EQ(host->Errors.size(), 2u);
     EXPECT_NE(host->Errors[0].find(nativeFile), std::string::npos) << host->Errors[0];
+    // The reason as the system words it here, in the language it speaks.
     const int missing = OnWindows ? WindowsPathNotFound : ENOENT;
-    EXPECT_NE(host->Errors[0].find(Platform::detail::SystemErrorText(missing)), std::string::npos);
+    EXPECT_NE(host->Errors[0].find(Platform::detail::SystemErrorText(missing)), std::string::npos)
+        << host->Errors[0];
     EXPECT_TRUE(std::filesystem::is_empty(home.Path()));
 
     std::filesystem::create_directories(folder);
