@@ -189,20 +189,17 @@ QAccessibleInterface* CreateInterface(const QString&, QObject* object) {
     return host ? new FormAccessible(host) : nullptr;
 }
 
-}  // namespace
-
-void InstallAccessibility() {
-    QAccessible::installFactory(CreateInterface);
-}
-
-namespace {
-
+// The interface of a form's window, while assistive technology listens.
 FormAccessible* WindowOf(QWidget& host) {
     if (!QAccessible::isActive()) return nullptr;
     return dynamic_cast<FormAccessible*>(QAccessible::queryAccessibleInterface(&host));
 }
 
 }  // namespace
+
+void InstallAccessibility() {
+    QAccessible::installFactory(CreateInterface);
+}
 
 void AnnounceFocus(QWidget& host, size_t part) {
     FormAccessible* window = WindowOf(host);
