@@ -6,7 +6,9 @@
 
 #include "gui/core/AnimatedImage.h"
 #include "gui/core/Form.h"
+#include "gui/core/Timer.h"
 #include "platform/files/IniFile.h"
+#include "platform/files/SettingsSaver.h"
 
 namespace Form_MojitallyMain {
 
@@ -53,6 +55,12 @@ class TFormMojitallyMain : public Gui::Form {
     bool CloseButtonMouseHover = false;
     std::unique_ptr<Platform::IniFile> IniFile;
     std::u16string IniFileName;
+    Platform::SettingsSaver Saver;
+    std::unique_ptr<Gui::Timer> SaveTimer;
+
+  private:
+    void WaitForSaves(std::chrono::milliseconds wait);
+    void ReportLateSaves();
 };
 
 // The application's main window while it exists.

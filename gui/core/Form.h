@@ -41,6 +41,7 @@ class Form {
     void Invalidate(const RectF& rect) { host_.Invalidate(rect); }
     void ProcessMessages() { host_.ProcessMessages(); }
     void Sleep(int milliseconds) { host_.Sleep(milliseconds); }
+    std::unique_ptr<Timer> CreateTimer() { return host_.CreateTimer(); }
     // From a press handler: the window follows the pointer, the grabbed point staying under it,
     // until the pressed button is released. The window system moves it where it can; elsewhere
     // the form moves it itself.
