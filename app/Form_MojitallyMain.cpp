@@ -5,7 +5,6 @@
 #include <chrono>
 #include <optional>
 
-#include "app/Form_MojitallyMain_Accessible.h"
 #include "app/Form_MojitallyMain_Layout.h"
 #include "lib/str/Unit_Str.h"
 #include "lib/types/Unit_Type.h"
@@ -67,7 +66,7 @@ TFormMojitallyMain::TFormMojitallyMain(FormHost& host, const FormLayout& layout)
       ImageCloseButton(&ControlNamed("ImageCloseButton")),
       ImageCheckDontShowMessage(&ControlNamed("ImageCheckDontShowMessage")) {
     Create();
-    Describe(AccessibleDescriptionOf(*this));
+    Describe(ScreenReaderDescription());
 }
 
 TFormMojitallyMain::TFormMojitallyMain(FormHost& host) : TFormMojitallyMain(host, MainLayout()) {}

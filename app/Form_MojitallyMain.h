@@ -42,6 +42,10 @@ class TFormMojitallyMain : public Gui::Form {
     // The congratulation the window shows, with the count in it, and the line it stands on.
     std::u16string Message() const;
     Gui::RectF MessageLine() const;
+    // The window as a screen reader presents it (Form_MojitallyMain_Accessible.cpp): named after
+    // the program, the message as text, the check box with its state and the close button,
+    // whose actions are those of a click.
+    Gui::AccessibleDescription ScreenReaderDescription() const;
 
     Gui::AnimatedImage* SkAnimatedImage;
     Gui::Control* ImageCloseButton;

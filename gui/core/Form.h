@@ -77,7 +77,8 @@ class Form {
   private:
     std::unique_ptr<Control> MakeControl(const ControlLayout& layout, const HandlerBinder& binder);
     void ClickControl(Control& control);
-    // Tells the host of every part whose state changed since it was last told.
+    // Tells the host of every part whose state changed since it was last told, and of the
+    // accessible focus that moved with it.
     void AnnounceStateChanges();
 
     FormLayout layout_;
