@@ -10,7 +10,7 @@ test=(googletest libgtest-dev libgmock-dev libbenchmark-dev libicu-dev openbox c
   x11-xserver-utils libssl-dev libgif-dev libpng-dev libfreetype-dev yad g++-mingw-w64-x86-64
   wine64 locales weston xwayland qt6-wayland dbus at-spi2-core python3-pyatspi xsettingsd
   orca speech-dispatcher libao4)
-package=(dpkg-dev file lintian appstream man-db)
+package=(dpkg-dev file lintian appstream man-db devscripts)
 bench=(yad libxdamage-dev dbus-daemon)
 # The ARM stage (scripts/test-aarch64.sh): the cross compiler, the emulator and the target's own
 # libraries, which Debian installs beside the host's once arm64 is a foreign architecture.

@@ -92,7 +92,7 @@ TextEngine& TextEngine::Instance() {
 
 TextEngine::TextEngine() {
     Check(System().DWriteCreateFactory(DWRITE_FACTORY_TYPE_SHARED, __uuidof(IDWriteFactory),
-                              reinterpret_cast<IUnknown**>(factory_.GetAddressOf())),
+                                       reinterpret_cast<IUnknown**>(factory_.GetAddressOf())),
           "creating the factory");
     Check(factory_->GetGdiInterop(&interop_), "GDI interop");
     Check(factory_->GetSystemFontCollection(&system_), "listing the fonts");
