@@ -37,8 +37,10 @@ class FormHost {
     virtual std::unique_ptr<FrameDecoder> OpenAnimation(const std::string& picture) = 0;
     // How much the desktop lets windows move, as it said when the form was attached.
     virtual Motion DesktopMotion() const { return Motion::Full; }
-    // The state of the form's accessible part `part` (Form::Accessible) has changed: a host that
-    // presents the parts to assistive technology announces it there.
+    // The accessible focus has moved to the form's accessible part `part` (Form::Accessible),
+    // and then that part's state has changed: a host that presents the parts to assistive
+    // technology announces each there.
+    virtual void AccessibleFocusMoved(size_t /*part*/) {}
     virtual void AccessibleStateChanged(size_t /*part*/) {}
 
     // What the form's handlers ask of the window system while it handles events.

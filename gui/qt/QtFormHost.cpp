@@ -128,6 +128,10 @@ std::unique_ptr<FrameDecoder> QtFormHost::OpenAnimation(const std::string& pictu
     return std::make_unique<MappedGifDecoder>(":/" + QString::fromStdString(picture));
 }
 
+void QtFormHost::AccessibleFocusMoved(size_t part) {
+    AnnounceFocus(*this, part);
+}
+
 void QtFormHost::AccessibleStateChanged(size_t part) {
     AnnounceStateChange(*this, part);
 }
