@@ -31,10 +31,10 @@ fail() { echo "DLL planting: $*" >&2; exit 1; }
 
 # Windows 10's KnownDLLs (HKLM\System\CurrentControlSet\Control\Session Manager\KnownDLLs) and
 # the libraries they import, which the system maps from its \KnownDlls section too.
-known="advapi32 clbcatq combase comdlg32 coml2 difxapi gdi32 gdiplus imagehlp imm32 kernel32 msctf
+known=(advapi32 clbcatq combase comdlg32 coml2 difxapi gdi32 gdiplus imagehlp imm32 kernel32 msctf
   msvcrt normaliz nsi ole32 oleaut32 psapi rpcrt4 sechost setupapi shcore shell32 shlwapi user32
-  wldap32 ws2_32 ntdll kernelbase win32u gdi32full msvcp_win ucrtbase bcryptprimitives cfgmgr32"
-is_known() { [[ " $(echo $known) " == *" $1 "* ]]; }
+  wldap32 ws2_32 ntdll kernelbase win32u gdi32full msvcp_win ucrtbase bcryptprimitives cfgmgr32)
+is_known() { [[ " ${known[*]} " == *" $1 "* ]]; }
 imports() { "$objdump" -p "$1" | awk '/DLL Name:/ { print tolower($3) }' | sed 's/\.dll$//'; }
 
 program="$PWD/$build/app/mojitally.exe"
@@ -76,7 +76,7 @@ run() {
   pid=""
   [ -n "$window" ]
 }
-loaded() { grep -o 'Loaded L"[^"]*"' "$work/loads.log" | sed 's/.*\\//; s/"$//' | tr A-Z a-z | sort -u; }
+loaded() { grep -o 'Loaded L"[^"]*"' "$work/loads.log" | sed 's/.*\\//; s/"$//' | tr '[:upper:]' '[:lower:]' | sort -u; }
 
 # What the program loads, with nothing planted; then the same and the usual names, planted.
 folder="$work/Downloads"
@@ -100,7 +100,7 @@ echo "DLL planting: planted$names; not planted, as Wine's own start-up imports:"
 
 shown=yes
 run "$folder" || shown=no
-markers=$(cd "$folder" && ls -- *.loaded 2>/dev/null | tr '\n' ' ') || true
+markers=$(find "$folder" -name '*.loaded' -printf '%f ')
 [ -z "$markers" ] || fail "planted libraries ran inside the program: $markers"
 beside=$(grep -o 'Loaded L"[^"]*"' "$work/loads.log" | grep -i 'Downloads\\\\[^\\"]*\.dll' || true)
 [ -z "$beside" ] || fail "libraries loaded from the program's folder: $beside"
