@@ -11,7 +11,7 @@ test=(googletest libgtest-dev libgmock-dev libbenchmark-dev libicu-dev openbox c
   wine64 locales weston xwayland qt6-wayland dbus at-spi2-core python3-pyatspi xsettingsd
   orca speech-dispatcher libao4
   dosfstools fusefat ntfs-3g exfat-fuse exfatprogs e2fsprogs sshfs openssh-sftp-server)
-package=(dpkg-dev file lintian appstream man-db)
+package=(dpkg-dev file lintian appstream man-db devscripts)
 bench=(yad libxdamage-dev dbus-daemon)
 # The ARM stage (scripts/test-aarch64.sh): the cross compiler, the emulator and the target's own
 # libraries, which Debian installs beside the host's once arm64 is a foreign architecture.

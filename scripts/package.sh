@@ -15,8 +15,14 @@ rm -f "$build"/*.deb
 (cd "$build" && cpack >cpack.log 2>&1) || { cat "$build/cpack.log" >&2; exit 1; }
 package=$(ls "$build"/mojitally_*.deb)
 
-# As root, lintian warns that it runs as root; that line is no finding.
-lintian --fail-on error "$package" 2> >(grep -v '^running with root privileges' >&2)
+# As root, lintian warns that it runs as root; that line is no finding. Its hardening tags are
+# warnings and notes, and fail the package too.
+lintian --fail-on error --display-info "$package" 2> >(grep -v '^running with root privileges' >&2) |
+  tee "$build/lintian.log"
+if grep -q ' hardening-' "$build/lintian.log"; then
+  echo "package: lintian finds the program unhardened" >&2
+  exit 1
+fi
 
 work=$(mktemp -d)
 start_xvfb "$work"
@@ -28,6 +34,11 @@ depends=$(dpkg-deb -f "$package" Depends)
 for needed in fonts-ipaexfont-gothic libqt6gui6 libqt6widgets6 libc6; do
   [[ ", $depends," == *", $needed"[\ ,]* ]] || fail "Depends lacks $needed: $depends"
 done
+# Every protection Debian's hardening flags give (cmake/Hardening.cmake). Debian 12's C library
+# start files carry no indirect-branch (IBT) mark, so the program can carry only the shadow-stack
+# one, which hardening-check does not look at alone.
+hardening-check --nocfprotection "$root/usr/bin/mojitally" || fail "the program lacks a protection"
+readelf -n "$root/usr/bin/mojitally" | grep 'x86 feature:.*SHSTK' >/dev/null || fail "no shadow-stack mark"
 for file in usr/bin/mojitally usr/share/applications/mojitally.desktop \
   usr/share/icons/hicolor/256x256/apps/mojitally.png usr/share/man/man1/mojitally.1.gz \
   usr/share/doc/mojitally/copyright; do
@@ -52,4 +63,4 @@ window=$(timeout 30 xdotool search --sync --onlyvisible --name '^FormMain$' | he
 kill "$program_pid" 2>/dev/null || true
 wait "$program_pid" 2>/dev/null || true
 [ -n "$window" ] || fail "the unpacked program showed no window"
-echo "package: $package passes lintian and shows its window when unpacked"
+echo "package: $package passes lintian, is hardened and shows its window when unpacked"
