@@ -12,6 +12,7 @@
 #include "gui/core/Application.h"
 #include "gui/core/Form.h"
 #include "gui/core/Placement.h"
+#include "gui/qt/DesktopMotionWatch.h"
 #include "gui/qt/FontCoverage.h"
 #include "gui/qt/MappedGifDecoder.h"
 #include "gui/qt/QtAccessible.h"
@@ -19,7 +20,6 @@
 #include "gui/qt/QtGeometry.h"
 #include "gui/qt/QtTimer.h"
 #include "gui/qt/X11WorkArea.h"
-#include "gui/qt/XSettings.h"
 
 namespace Gui {
 namespace {
@@ -52,22 +52,19 @@ PointerEvent ToPointerEvent(PointerAction action, const QMouseEvent& event) {
     return {action, ButtonOf(event), at.X, at.Y, false, screen.X, screen.Y};
 }
 
-// GNOME's "reduce animations" (enable-animations false) and the like reach X11 programs as an
-// XSETTINGS value, which Qt 6.4 does not pass on.
-Motion MotionOfDesktop() {
-    return DesktopXSettingsInteger("Gtk/EnableAnimations") == 0 ? Motion::Reduced : Motion::Full;
-}
-
 }  // namespace
 
 QtFormHost::QtFormHost() {
     InstallAccessibility();
 }
 
+QtFormHost::~QtFormHost() = default;
+
 void QtFormHost::Attach(Form& form, const FormLayout& layout) {
     form_ = &form;
     setWindowFlags(FlagsFor(layout));
-    motion_ = MotionOfDesktop();
+    // Qt 6.4 passes the desktop's wish for fewer animations on to no program.
+    motion_ = std::make_unique<DesktopMotionWatch>([this](Motion motion) { form_->SetMotion(motion); });
     setWindowTitle(QString::fromStdU16String(layout.Title));
     setFixedSize(layout.ClientWidth, layout.ClientHeight);
     setMouseTracking(true);
@@ -126,6 +123,10 @@ std::unique_ptr<Timer> QtFormHost::CreateTimer() {
 // Pictures embedded in the program are resources at the root of the program's bundle.
 std::unique_ptr<FrameDecoder> QtFormHost::OpenAnimation(const std::string& picture) {
     return std::make_unique<MappedGifDecoder>(":/" + QString::fromStdString(picture));
+}
+
+Motion QtFormHost::DesktopMotion() const {
+    return motion_->Current();
 }
 
 void QtFormHost::AccessibleStateChanged(size_t part) {
