@@ -30,8 +30,8 @@ DesktopMotionWatch::DesktopMotionWatch(Changed changed)
 Motion DesktopMotionWatch::Read() const {
     const std::optional<bool> gnome =
         portalAnimations_ ? portalAnimations_ : gnomeAnimations_.Value();
-    const bool reduced = gnome == false || kdeFactor_ == 0.0 ||
-                         DesktopXSettingsInteger("Gtk/EnableAnimations") == 0;
+    const bool reduced =
+        gnome == false || kdeFactor_ == 0.0 || DesktopXSettingsInteger("Gtk/EnableAnimations") == 0;
     return reduced ? Motion::Reduced : Motion::Full;
 }
 

@@ -1,8 +1,8 @@
 #include "gui/qt/PortalSetting.h"
 
 #include <QDBusConnection>
-#include <QDBusVariant>
 #include <QDBusPendingCallWatcher>
+#include <QDBusVariant>
 #include <utility>
 
 namespace Gui {

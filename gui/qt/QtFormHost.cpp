@@ -64,7 +64,8 @@ void QtFormHost::Attach(Form& form, const FormLayout& layout) {
     form_ = &form;
     setWindowFlags(FlagsFor(layout));
     // Qt 6.4 passes the desktop's wish for fewer animations on to no program.
-    motion_ = std::make_unique<DesktopMotionWatch>([this](Motion motion) { form_->SetMotion(motion); });
+    motion_ =
+        std::make_unique<DesktopMotionWatch>([this](Motion motion) { form_->SetMotion(motion); });
     setWindowTitle(QString::fromStdU16String(layout.Title));
     setFixedSize(layout.ClientWidth, layout.ClientHeight);
     setMouseTracking(true);

@@ -12,10 +12,10 @@ using ReplyPointer = std::unique_ptr<Reply, decltype(&std::free)>;
 
 xcb_atom_t InternAtom(const X11Server& x, const std::string& name, bool onlyIfExists) {
     const ReplyPointer<xcb_intern_atom_reply_t> reply(
-        xcb_intern_atom_reply(x.Connection,
-                              xcb_intern_atom(x.Connection, onlyIfExists, uint16_t(name.size()),
-                                              name.data()),
-                              nullptr),
+        xcb_intern_atom_reply(
+            x.Connection,
+            xcb_intern_atom(x.Connection, onlyIfExists, uint16_t(name.size()), name.data()),
+            nullptr),
         &std::free);
     return reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
 }

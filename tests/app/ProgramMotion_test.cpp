@@ -129,8 +129,9 @@ TEST_F(ProgramMotion, AStillFrameWhenTheDesktopAsksForNoAnimations) {
         {"GSettings on", [this] { SetGSettings(true); }, true},
         {"KDE speed 0",
          [this] {
-             SetKdeGlobals("[General]\nColorScheme=BreezeDark\n\n"
-                           "[KDE]\nAnimationDurationFactor=0\nSingleClick=false\n");
+             SetKdeGlobals(
+                 "[General]\nColorScheme=BreezeDark\n\n"
+                 "[KDE]\nAnimationDurationFactor=0\nSingleClick=false\n");
          },
          false},
         {"KDE speed 1", [this] { SetKdeGlobals("[KDE]\nAnimationDurationFactor=1\n"); }, true},

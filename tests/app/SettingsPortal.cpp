@@ -92,8 +92,8 @@ bool SettingsPortal::SetAnimations(bool enabled) {
         }
     }
     const QStringList read = {"org.freedesktop.portal.Desktop", "/org/freedesktop/portal/desktop",
-                              "org.freedesktop.portal.Settings.Read",
-                              "org.gnome.desktop.interface", "enable-animations"};
+                              "org.freedesktop.portal.Settings.Read", "org.gnome.desktop.interface",
+                              "enable-animations"};
     return Eventually([&] { return Call(read) == "(<<" + value + ">>,)"; }, 20000);
 }
 
