@@ -63,9 +63,6 @@ QtFormHost::~QtFormHost() = default;
 void QtFormHost::Attach(Form& form, const FormLayout& layout) {
     form_ = &form;
     setWindowFlags(FlagsFor(layout));
-    // Qt 6.4 passes the desktop's wish for fewer animations on to no program.
-    motion_ =
-        std::make_unique<DesktopMotionWatch>([this](Motion motion) { form_->SetMotion(motion); });
     setWindowTitle(QString::fromStdU16String(layout.Title));
     setFixedSize(layout.ClientWidth, layout.ClientHeight);
     setMouseTracking(true);
@@ -85,9 +82,12 @@ void QtFormHost::CentreOnScreen() {
     move(place.X, place.Y);
 }
 
-// The check of the fonts only writes a line on standard error: it follows the first frame.
+// The check of the fonts only writes a line on standard error: it follows the first frame. So
+// does the desktop's motion, whose reading may wait on the session bus and load GIO's modules:
+// the animation's first frame is the same either way, and the one after it is far off.
 void QtFormHost::Show() {
     AfterFirstPaint([this] { WarnOfUncoveredCharacters(*form_); });
+    AfterFirstPaint([this] { WatchDesktopMotion(); });
     show();
     WatchVisibility();
 }
@@ -127,7 +127,15 @@ std::unique_ptr<FrameDecoder> QtFormHost::OpenAnimation(const std::string& pictu
 }
 
 Motion QtFormHost::DesktopMotion() const {
-    return motion_->Current();
+    return motion_ ? motion_->Current() : Motion::Full;
+}
+
+// Qt 6.4 passes the desktop's wish for fewer animations on to no program.
+void QtFormHost::WatchDesktopMotion() {
+    if (motion_) return;
+    motion_ =
+        std::make_unique<DesktopMotionWatch>([this](Motion motion) { form_->SetMotion(motion); });
+    if (motion_->Current() != Motion::Full) form_->SetMotion(motion_->Current());
 }
 
 void QtFormHost::AccessibleStateChanged(size_t part) {

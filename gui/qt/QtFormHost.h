@@ -57,6 +57,8 @@ class QtFormHost : public FormWidget, public SystemFormHost {
     void WatchVisibility();
     // Tells the form whether any of the window can be seen, when that changes.
     void UpdateOnScreen();
+    // Reads how much the desktop lets windows move, tells the form, and follows it.
+    void WatchDesktopMotion();
 
     Form* form_ = nullptr;
     std::unique_ptr<DesktopMotionWatch> motion_;
