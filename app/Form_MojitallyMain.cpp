@@ -1,13 +1,16 @@
 #include "app/Form_MojitallyMain.h"
 
+#include <algorithm>
 #include <array>
+#include <chrono>
+#include <optional>
 
-#include "app/Form_MojitallyMain_Accessible.h"
 #include "app/Form_MojitallyMain_Layout.h"
 #include "lib/str/Unit_Str.h"
 #include "lib/types/Unit_Type.h"
 #include "platform/os/OsServices.h"
 #include "platform/os/ProgramIdentity.h"
+#include "platform/text/AnsiCodePage.h"
 
 namespace Form_MojitallyMain {
 
@@ -29,6 +32,9 @@ constexpr char16_t CheckMark[] = u"\uE8FB";
 constexpr float CloseButtonPressDepth = 8;
 constexpr float DragBandBottom = 50;
 constexpr int CloseDelayMilliseconds = 200;
+// How long a click waits for its save, and how often a save that takes longer is looked at.
+constexpr std::chrono::milliseconds SaveWait{2000};
+constexpr int LateSaveMilliseconds = 100;
 
 using Entry = HandlerEntry<TFormMojitallyMain>;
 using T = TFormMojitallyMain;
@@ -60,7 +66,7 @@ TFormMojitallyMain::TFormMojitallyMain(FormHost& host, const FormLayout& layout)
       ImageCloseButton(&ControlNamed("ImageCloseButton")),
       ImageCheckDontShowMessage(&ControlNamed("ImageCheckDontShowMessage")) {
     Create();
-    Describe(AccessibleDescriptionOf(*this));
+    Describe(ScreenReaderDescription());
 }
 
 TFormMojitallyMain::TFormMojitallyMain(FormHost& host) : TFormMojitallyMain(host, MainLayout()) {}
@@ -74,6 +80,7 @@ void TFormMojitallyMain::FormCreate() {
     IniFileName = HomePath() + PathDelimiter + u"Kakisora3" + PathDelimiter + u"Kakisora3.ini";
     IniFile = std::make_unique<Platform::IniFile>(IniFileName);
     Checked = IniFile->ReadBool(SettingsSection, SettingsKey, false);
+    SaveTimer = CreateTimer();
 }
 
 void TFormMojitallyMain::FormDestroy() {
@@ -180,19 +187,48 @@ void TFormMojitallyMain::ImageCloseButtonMouseUp(const MouseArgs&) {
 }
 
 // Kakisora3 may have changed the file while the window was open, or change it while the click
-// writes, so the click changes its own key in the file as it is now. A file that can no longer
-// be read, or that keeps changing, is not overwritten unseen: the change stays in memory, the
-// error is reported, and the next click tries again.
+// writes, so the click changes its own key in the file as it is now (ApplyKeyChange). A file that
+// can no longer be read, or that keeps changing, is not overwritten unseen: the change stays in
+// memory, the error is reported, and the next click tries again. The save runs apart from the
+// window (SettingsSaver) and the click waits for it a moment, so that the file is written when
+// the click is done; a file system that does not answer (a stalled network server) holds the
+// window no longer, and "閉じる" still ends the program. A click while an earlier save still
+// waits does not wait at all.
 void TFormMojitallyMain::ImageCheckDontShowMessageClick() {
     Checked = !Checked;
     Invalidate();
-    IniFile->Change([this](Platform::IniFile& ini) {
-        if (Checked) {
-            ini.WriteBool(SettingsSection, SettingsKey, true);
-        } else {
-            ini.DeleteKey(SettingsSection, SettingsKey);
-        }
-    });
+    if (Checked) {
+        IniFile->WriteBool(SettingsSection, SettingsKey, true);
+    } else {
+        IniFile->DeleteKey(SettingsSection, SettingsKey);
+    }
+    const bool earlierWaiting = Saver.Pending();
+    Saver.Send({IniFileName, AnsiCharsetName(), SettingsSection, SettingsKey, Checked});
+    WaitForSaves(earlierWaiting ? std::chrono::milliseconds(0) : SaveWait);
+}
+
+// The first failure leaves the click handler, to be reported as any error of a handler is; the
+// outcomes that come later are reported from a timer.
+void TFormMojitallyMain::WaitForSaves(std::chrono::milliseconds wait) {
+    const auto deadline = std::chrono::steady_clock::now() + wait;
+    std::optional<FileError> failure;
+    while (Saver.Pending()) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+            deadline - std::chrono::steady_clock::now());
+        const std::optional<SaveOutcome> outcome = Saver.Take(std::max(left, {}));
+        if (!outcome) break;
+        if (*outcome && failure) ReportError(**outcome);
+        if (*outcome && !failure) failure = *outcome;
+    }
+    if (Saver.Pending()) SaveTimer->CallAfter(LateSaveMilliseconds, [this] { ReportLateSaves(); });
+    if (failure) throw *failure;
+}
+
+void TFormMojitallyMain::ReportLateSaves() {
+    while (const std::optional<SaveOutcome> outcome = Saver.Take({})) {
+        if (*outcome) ReportError(**outcome);
+    }
+    if (Saver.Pending()) SaveTimer->CallAfter(LateSaveMilliseconds, [this] { ReportLateSaves(); });
 }
 
 }  // namespace Form_MojitallyMain

@@ -6,7 +6,9 @@
 
 #include "gui/core/AnimatedImage.h"
 #include "gui/core/Form.h"
+#include "gui/core/Timer.h"
 #include "platform/files/IniFile.h"
+#include "platform/files/SettingsSaver.h"
 
 namespace Form_MojitallyMain {
 
@@ -40,6 +42,10 @@ class TFormMojitallyMain : public Gui::Form {
     // The congratulation the window shows, with the count in it, and the line it stands on.
     std::u16string Message() const;
     Gui::RectF MessageLine() const;
+    // The window as a screen reader presents it (Form_MojitallyMain_Accessible.cpp): named after
+    // the program, the message as text, the check box with its state and the close button,
+    // whose actions are those of a click.
+    Gui::AccessibleDescription ScreenReaderDescription() const;
 
     Gui::AnimatedImage* SkAnimatedImage;
     Gui::Control* ImageCloseButton;
@@ -49,6 +55,12 @@ class TFormMojitallyMain : public Gui::Form {
     bool CloseButtonMouseHover = false;
     std::unique_ptr<Platform::IniFile> IniFile;
     std::u16string IniFileName;
+    Platform::SettingsSaver Saver;
+    std::unique_ptr<Gui::Timer> SaveTimer;
+
+  private:
+    void WaitForSaves(std::chrono::milliseconds wait);
+    void ReportLateSaves();
 };
 
 // The application's main window while it exists.

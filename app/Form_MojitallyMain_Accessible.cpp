@@ -1,5 +1,3 @@
-#include "app/Form_MojitallyMain_Accessible.h"
-
 #include "app/Form_MojitallyMain.h"
 #include "platform/os/ProgramIdentity.h"
 
@@ -9,16 +7,16 @@ using namespace Gui;
 
 // Named after the program in Japanese, the language of the window; the title proper stays the
 // layout's, which is never drawn.
-AccessibleDescription AccessibleDescriptionOf(TFormMojitallyMain& form) {
+AccessibleDescription TFormMojitallyMain::ScreenReaderDescription() const {
     return {Platform::Identity::JapaneseName,
             {
-                {AccessibleRole::StaticText, form.Message(), nullptr, form.MessageLine(), {}},
+                {AccessibleRole::StaticText, Message(), nullptr, MessageLine(), {}},
                 {AccessibleRole::CheckBox,
                  CheckBoxLabel,
-                 form.ImageCheckDontShowMessage,
+                 ImageCheckDontShowMessage,
                  {},
-                 [&form] { return form.Checked; }},
-                {AccessibleRole::PushButton, CloseButtonLabel, form.ImageCloseButton, {}, {}},
+                 [this] { return Checked; }},
+                {AccessibleRole::PushButton, CloseButtonLabel, ImageCloseButton, {}, {}},
             }};
 }
 

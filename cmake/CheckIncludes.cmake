@@ -1,6 +1,7 @@
 # cmake -DALLOWED=<folder,...> -P CheckIncludes.cmake FILE...
-# Fails when one of the files includes a header of the tree ("folder/...") from a folder that
-# ALLOWED does not list; headers of the system and of libraries (<...>) are not looked at.
+# Fails when one of the files includes a header of the tree ("folder/name.h") from a folder that
+# ALLOWED does not list. A folder stands for its own headers only; "folder/*" for those of every
+# folder below it as well. Headers of the system and of libraries (<...>) are not looked at.
 string(REPLACE "," ";" ALLOWED "${ALLOWED}")
 set(faults "")
 math(EXPR last "${CMAKE_ARGC} - 1")
@@ -14,10 +15,15 @@ foreach(index RANGE 0 ${last})
     file(STRINGS "${file}" includes REGEX "^[ \t]*#[ \t]*include[ \t]+\"")
     foreach(line IN LISTS includes)
       string(REGEX REPLACE "^[^\"]*\"([^\"]*)\".*$" "\\1" header "${line}")
+      get_filename_component(folder "${header}" DIRECTORY)
       set(allowed FALSE)
-      foreach(folder IN LISTS ALLOWED)
-        string(FIND "${header}" "${folder}/" at)
-        if(at EQUAL 0)
+      foreach(rule IN LISTS ALLOWED)
+        if(rule MATCHES "^(.*)/\\*$")
+          string(FIND "${folder}/" "${CMAKE_MATCH_1}/" at)
+          if(at EQUAL 0)
+            set(allowed TRUE)
+          endif()
+        elseif(folder STREQUAL rule)
           set(allowed TRUE)
         endif()
       endforeach()

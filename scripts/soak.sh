@@ -17,6 +17,6 @@ MOJITALLY_KILLS="${MOJITALLY_SOAK_KILLS:-1000}" build/dev/tests/test_quick \
   --gtest_filter='Saves/SettingsKillLoop.*' | grep -E 'writers killed|FAILED|Failure' | sed 's/^/soak: /'
 MOJITALLY_STORM_SECONDS="${MOJITALLY_STORM_SECONDS:-600}" build/dev/tests/test_quick \
   --gtest_filter='EditorStorm.*' | grep -E 'editor storm|FAILED|Failure' | sed 's/^/soak: /'
-MOJITALLY_STORM_SEQUENCES=5000 build/dev/tests/test_qt --gtest_filter='PointerStorm.*' \
+MOJITALLY_STORM_SEQUENCES=5000 build/dev/tests/test_quick --gtest_filter='PointerStorm.*' \
   --gtest_brief=1 | grep -E 'pointer events|FAILED|Failure' | sed 's/^/soak: pointer storm: /'
 build/dev/tests/soak/soak_program --gtest_brief=1

@@ -36,6 +36,10 @@ stage "formatting" scripts/lint.sh --format-only
 # Tests that need a display get one; the window tests start their own X servers where they
 # need particular settings. The test preset makes any sanitizer report fail its test.
 stage "tests under the sanitizers" xvfb-run -a -s "-screen 0 1280x1024x24" ctest --preset asan
+# Once more in the language of the program's users, whose system messages and font names come
+# in Japanese: a test that holds only in English fails here.
+stage "tests in a Japanese locale" env LANG=ja_JP.UTF-8 LC_ALL=ja_JP.UTF-8 \
+  xvfb-run -a -s "-screen 0 1280x1024x24" ctest --preset asan -L 'quick|qt|display'
 
 # The Debian package, checked and started from where it unpacks.
 stage "the Debian package" scripts/package.sh

@@ -13,6 +13,7 @@
 #include "gui/qt/FontSubstitutes.h"
 #include "gui/qt/PlatformChoice.h"
 #include "gui/qt/QtFormHost.h"
+#include "platform/files/SettingsSaver.h"
 #include "platform/os/OsServices.h"
 #include "platform/os/ProgramIdentity.h"
 
@@ -51,6 +52,8 @@ int main(int argc, char** argv) {
         std::fputs(text->c_str(), stdout);
         return std::fflush(stdout) == 0 ? 0 : 1;
     }
+    // Before Qt, or anything else, starts a thread.
+    Platform::StartSaveProcess();
     try {
         // A program may be started with no arguments at all, not even its name.
         std::string name = Platform::Identity::CommandName;

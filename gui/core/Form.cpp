@@ -105,7 +105,10 @@ void Form::ClickControl(Control& control) {
 }
 
 void Form::AnnounceStateChanges() {
-    for (size_t index : accessible_.TakeStateChanges()) host_.AccessibleStateChanged(index);
+    for (const AccessibleParts::Change& change : accessible_.TakeStateChanges()) {
+        if (change.FocusMoved) host_.AccessibleFocusMoved(change.Part);
+        host_.AccessibleStateChanged(change.Part);
+    }
 }
 
 void Form::PaintAll(Canvas& canvas, const RectF& dirty) {

@@ -44,6 +44,7 @@ class Form {
     void Invalidate(const RectF& rect) { host_.Invalidate(rect); }
     void ProcessMessages() { host_.ProcessMessages(); }
     void Sleep(int milliseconds) { host_.Sleep(milliseconds); }
+    std::unique_ptr<Timer> CreateTimer() { return host_.CreateTimer(); }
     // From a press handler: the window follows the pointer, the grabbed point staying under it,
     // until the pressed button is released. The window system moves it where it can; elsewhere
     // the form moves it itself.
@@ -79,7 +80,8 @@ class Form {
   private:
     std::unique_ptr<Control> MakeControl(const ControlLayout& layout, const HandlerBinder& binder);
     void ClickControl(Control& control);
-    // Tells the host of every part whose state changed since it was last told.
+    // Tells the host of every part whose state changed since it was last told, and of the
+    // accessible focus that moved with it.
     void AnnounceStateChanges();
 
     FormLayout layout_;

@@ -39,8 +39,10 @@ class FormHost {
     // attached; a host that learns more later, or hears of a change, tells the form
     // (Form::SetMotion).
     virtual Motion DesktopMotion() const { return Motion::Full; }
-    // The state of the form's accessible part `part` (Form::Accessible) has changed: a host that
-    // presents the parts to assistive technology announces it there.
+    // The accessible focus has moved to the form's accessible part `part` (Form::Accessible),
+    // and then that part's state has changed: a host that presents the parts to assistive
+    // technology announces each there.
+    virtual void AccessibleFocusMoved(size_t /*part*/) {}
     virtual void AccessibleStateChanged(size_t /*part*/) {}
 
     // What the form's handlers ask of the window system while it handles events.

@@ -4,9 +4,9 @@
 #include <QPointer>
 #include <QWindow>
 #include <optional>
-#include <utility>
 #include <vector>
 
+#include "gui/core/AccessibleAction.h"
 #include "gui/core/Form.h"
 #include "gui/qt/FormWidget.h"
 #include "gui/qt/QtGeometry.h"
@@ -80,14 +80,15 @@ QRect PartAccessible::rect() const {
 
 QStringList PartAccessible::actionNames() const {
     if (!isValid()) return {};
-    switch (Parts().Part(index_).Role) {
-        case AccessibleRole::CheckBox:
+    switch (ActionOf(Parts().Part(index_).Role)) {
+        case AccessibleAction::Toggle:
             return {toggleAction()};
-        case AccessibleRole::PushButton:
+        case AccessibleAction::Press:
             return {pressAction()};
-        default:
-            return {};
+        case AccessibleAction::None:
+            break;
     }
+    return {};
 }
 
 // The action runs from the message loop, as the click it stands for would: the request that
@@ -123,15 +124,12 @@ class FormAccessible : public QAccessibleWidget {
 
     // The part that has the accessible focus while the window is active.
     std::optional<size_t> FocusChildIndex() const;
-    // Part `part` takes the accessible focus; false when it had it already.
-    bool Focus(size_t part) { return std::exchange(focused_, part) != part; }
 
   private:
     const AccessibleParts& Parts() const { return host_->HostedForm().Accessible(); }
 
     FormWidget* host_;
     mutable std::vector<QAccessible::Id> partIds_;
-    std::optional<size_t> focused_;
 };
 
 const FormAccessible* PartAccessible::Window() const {
@@ -168,19 +166,17 @@ int FormAccessible::indexOfChild(const QAccessibleInterface* child) const {
     return -1;
 }
 
+// (x, y) is on the screen.
 QAccessibleInterface* FormAccessible::childAt(int x, int y) const {
-    for (int i = childCount() - 1; i >= 0; --i) {
-        QAccessibleInterface* part = child(i);
-        if (part->rect().contains(x, y)) return part;
-    }
-    return nullptr;
+    const std::optional<size_t> part = Parts().PartAt(ToPointF(host_->mapFromGlobal(QPoint(x, y))));
+    return part ? child(int(*part)) : nullptr;
 }
 
 // The accessible focus lies within the keyboard focus, which stays with the window: keys do
 // nothing.
 std::optional<size_t> FormAccessible::FocusChildIndex() const {
     if (!host_->isActiveWindow()) return std::nullopt;
-    return focused_;
+    return Parts().Focused();
 }
 
 QAccessibleInterface* FormAccessible::focusChild() const {
@@ -193,24 +189,30 @@ QAccessibleInterface* CreateInterface(const QString&, QObject* object) {
     return host ? new FormAccessible(host) : nullptr;
 }
 
+// The interface of a form's window, while assistive technology listens.
+FormAccessible* WindowOf(QWidget& host) {
+    if (!QAccessible::isActive()) return nullptr;
+    return dynamic_cast<FormAccessible*>(QAccessible::queryAccessibleInterface(&host));
+}
+
 }  // namespace
 
 void InstallAccessibility() {
     QAccessible::installFactory(CreateInterface);
 }
 
-// Screen readers speak a change of state only for the object with the focus (Orca does), so the
-// part whose state a click or an action changed takes it first, as a native check box takes the
-// focus when clicked.
+void AnnounceFocus(QWidget& host, size_t part) {
+    FormAccessible* window = WindowOf(host);
+    QAccessibleInterface* focused = window ? window->child(int(part)) : nullptr;
+    if (!focused || !window->FocusChildIndex()) return;
+    QAccessibleEvent focus(focused, QAccessible::Focus);
+    QAccessible::updateAccessibility(&focus);
+}
+
 void AnnounceStateChange(QWidget& host, size_t part) {
-    if (!QAccessible::isActive()) return;
-    auto* window = dynamic_cast<FormAccessible*>(QAccessible::queryAccessibleInterface(&host));
+    FormAccessible* window = WindowOf(host);
     QAccessibleInterface* changed = window ? window->child(int(part)) : nullptr;
     if (!changed) return;
-    if (window->Focus(part) && window->FocusChildIndex()) {
-        QAccessibleEvent focus(changed, QAccessible::Focus);
-        QAccessible::updateAccessibility(&focus);
-    }
     QAccessible::State states;
     states.checked = true;
     QAccessibleStateChangeEvent event(changed, states);

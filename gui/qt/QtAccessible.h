@@ -12,7 +12,9 @@ namespace Gui {
 // form's (Form::Activate), run from the message loop as a click would be.
 void InstallAccessibility();
 
-// Announces that the state of part `part` of the form that `window` shows has changed.
+// Announce that part `part` of the form that `window` shows has taken the accessible focus
+// (while the window has the keyboard focus), and that its state has changed.
+void AnnounceFocus(QWidget& window, size_t part);
 void AnnounceStateChange(QWidget& window, size_t part);
 
 }  // namespace Gui

@@ -138,6 +138,10 @@ void QtFormHost::WatchDesktopMotion() {
     if (motion_->Current() != Motion::Full) form_->SetMotion(motion_->Current());
 }
 
+void QtFormHost::AccessibleFocusMoved(size_t part) {
+    AnnounceFocus(*this, part);
+}
+
 void QtFormHost::AccessibleStateChanged(size_t part) {
     AnnounceStateChange(*this, part);
 }

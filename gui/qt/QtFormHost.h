@@ -27,6 +27,7 @@ class QtFormHost : public FormWidget, public SystemFormHost {
     std::unique_ptr<Timer> CreateTimer() override;
     std::unique_ptr<FrameDecoder> OpenAnimation(const std::string& picture) override;
     Motion DesktopMotion() const override;
+    void AccessibleFocusMoved(size_t part) override;
     void AccessibleStateChanged(size_t part) override;
 
     void Invalidate() override;

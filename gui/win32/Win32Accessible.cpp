@@ -11,10 +11,10 @@ constexpr UINT ActivateMessage = WM_APP;
 
 }  // namespace
 
-Win32Accessible::Win32Accessible(HWND window, Form& form)
+Win32Accessible::Win32Accessible(HWND window, Form& form, const DevicePixels& pixels)
     : window_(window),
       form_(form),
-      object_(new Win32FormAccessible(window, form, ActivateMessage)) {}
+      object_(new Win32FormAccessible(window, form, pixels, ActivateMessage)) {}
 
 Win32Accessible::~Win32Accessible() {
     Disconnect();
@@ -33,15 +33,15 @@ std::optional<LRESULT> Win32Accessible::Handle(UINT message, WPARAM w, LPARAM l)
     return LresultFromObject(__uuidof(IAccessible), w, object_);
 }
 
-// Screen readers speak a change of state only for the object with the focus, so the part whose
-// state a click or an action changed takes it, as a native check box does when clicked.
+void Win32Accessible::FocusMoved(size_t part) {
+    if (!object_ || !object_->FocusedChild()) return;
+    NotifyWinEvent(EVENT_OBJECT_FOCUS, window_, OBJID_CLIENT, Win32FormAccessible::ChildId(part));
+}
+
 void Win32Accessible::StateChanged(size_t part) {
     if (!object_) return;
-    const LONG child = Win32FormAccessible::ChildId(part);
-    if (object_->Focus(part) && object_->FocusedChild()) {
-        NotifyWinEvent(EVENT_OBJECT_FOCUS, window_, OBJID_CLIENT, child);
-    }
-    NotifyWinEvent(EVENT_OBJECT_STATECHANGE, window_, OBJID_CLIENT, child);
+    NotifyWinEvent(EVENT_OBJECT_STATECHANGE, window_, OBJID_CLIENT,
+                   Win32FormAccessible::ChildId(part));
 }
 
 void Win32Accessible::Disconnect() {

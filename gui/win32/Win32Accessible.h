@@ -7,6 +7,7 @@
 
 namespace Gui {
 
+class DevicePixels;
 class Form;
 class Win32FormAccessible;
 
@@ -15,7 +16,8 @@ class Win32FormAccessible;
 // Automation is too incomplete to be offered anything more.
 class Win32Accessible {
   public:
-    Win32Accessible(HWND window, Form& form);
+    // `pixels` is the window's, kept by its host.
+    Win32Accessible(HWND window, Form& form, const DevicePixels& pixels);
     ~Win32Accessible();
     Win32Accessible(const Win32Accessible&) = delete;
     Win32Accessible& operator=(const Win32Accessible&) = delete;
@@ -24,7 +26,9 @@ class Win32Accessible {
     // (WM_GETOBJECT), and the actions assistive technology asked for, run from the message
     // loop as the clicks they stand for. Nothing for every other message.
     std::optional<LRESULT> Handle(UINT message, WPARAM w, LPARAM l);
-    // Tells the system's listeners that part `part` changed its state.
+    // Tell the system's listeners that part `part` took the accessible focus (while the window
+    // has the keyboard focus), and that it changed its state.
+    void FocusMoved(size_t part);
     void StateChanged(size_t part);
     // The window is going: clients that still hold the object find it disconnected.
     void Disconnect();

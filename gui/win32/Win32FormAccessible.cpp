@@ -1,11 +1,9 @@
 #include "gui/win32/Win32FormAccessible.h"
 
-#include <cmath>
-#include <limits>
 #include <string>
 
+#include "gui/core/AccessibleAction.h"
 #include "gui/core/Form.h"
-#include "gui/win32/DevicePixels.h"
 #include "platform/os/UserLanguage.h"
 
 namespace Gui {
@@ -23,95 +21,51 @@ LONG RoleOf(AccessibleRole role) {
             return ROLE_SYSTEM_CHECKBUTTON;
         case AccessibleRole::PushButton:
             return ROLE_SYSTEM_PUSHBUTTON;
-        default:
-            return ROLE_SYSTEM_STATICTEXT;
+        case AccessibleRole::StaticText:
+            break;
     }
+    return ROLE_SYSTEM_STATICTEXT;
 }
 
-// Screen readers speak the default action as it is, so it is in the user's language.
-std::u16string DefaultActionOf(AccessibleRole role) {
-    const bool japanese = Platform::UserLanguage() == Platform::Language::Japanese;
-    switch (role) {
-        case AccessibleRole::CheckBox:
-            return japanese ? u"切り替え" : u"Toggle";
-        case AccessibleRole::PushButton:
-            return japanese ? u"押す" : u"Press";
+std::optional<AccessibleDirection> DirectionOf(long direction) {
+    switch (direction) {
+        case NAVDIR_FIRSTCHILD:
+            return AccessibleDirection::First;
+        case NAVDIR_LASTCHILD:
+            return AccessibleDirection::Last;
+        case NAVDIR_NEXT:
+            return AccessibleDirection::Next;
+        case NAVDIR_PREVIOUS:
+            return AccessibleDirection::Previous;
+        case NAVDIR_UP:
+            return AccessibleDirection::Up;
+        case NAVDIR_DOWN:
+            return AccessibleDirection::Down;
+        case NAVDIR_LEFT:
+            return AccessibleDirection::Left;
+        case NAVDIR_RIGHT:
+            return AccessibleDirection::Right;
         default:
             return {};
     }
 }
 
-// S_FALSE and no string where there is none, as MSAA asks.
-HRESULT Text(const std::u16string& text, BSTR* out) {
-    if (text.empty()) return S_FALSE;
-    const std::wstring wide(text.begin(), text.end());
-    *out = SysAllocStringLen(wide.data(), UINT(wide.size()));
-    return *out ? S_OK : E_OUTOFMEMORY;
-}
-
-HRESULT Integer(LONG value, VARIANT* out) {
-    out->vt = VT_I4;
-    out->lVal = value;
-    return S_OK;
-}
-
 }  // namespace
 
-Win32FormAccessible::Win32FormAccessible(HWND window, const Form& form, UINT activate)
-    : window_(window), form_(&form), activate_(activate) {}
+Win32FormAccessible::Win32FormAccessible(HWND window, const Form& form, const DevicePixels& pixels,
+                                         UINT activate)
+    : window_(window), form_(&form), pixels_(&pixels), activate_(activate) {}
 
 void Win32FormAccessible::Disconnect() {
     form_ = nullptr;
+    pixels_ = nullptr;
     CoDisconnectObject(this, 0);
 }
 
-bool Win32FormAccessible::Focus(size_t part) {
-    if (focused_ == part) return false;
-    focused_ = part;
-    return true;
-}
-
 std::optional<LONG> Win32FormAccessible::FocusedChild() const {
-    if (GetFocus() != window_) return {};
-    return focused_ ? ChildId(*focused_) : CHILDID_SELF;
-}
-
-HRESULT Win32FormAccessible::QueryInterface(REFIID id, void** object) {
-    if (!object) return E_POINTER;
-    if (id == __uuidof(IUnknown) || id == __uuidof(IDispatch) || id == __uuidof(IAccessible)) {
-        *object = static_cast<IAccessible*>(this);
-        AddRef();
-        return S_OK;
-    }
-    *object = nullptr;
-    return E_NOINTERFACE;
-}
-
-ULONG Win32FormAccessible::AddRef() {
-    return ULONG(InterlockedIncrement(&references_));
-}
-
-ULONG Win32FormAccessible::Release() {
-    const LONG left = InterlockedDecrement(&references_);
-    if (left == 0) delete this;
-    return ULONG(left);
-}
-
-// Clients of MSAA call the methods of IAccessible directly; none asks for them by name.
-HRESULT Win32FormAccessible::GetTypeInfoCount(UINT* count) {
-    if (!count) return E_POINTER;
-    *count = 0;
-    return S_OK;
-}
-HRESULT Win32FormAccessible::GetTypeInfo(UINT, LCID, ITypeInfo**) {
-    return E_NOTIMPL;
-}
-HRESULT Win32FormAccessible::GetIDsOfNames(REFIID, LPOLESTR*, UINT, LCID, DISPID*) {
-    return E_NOTIMPL;
-}
-HRESULT Win32FormAccessible::Invoke(DISPID, REFIID, LCID, WORD, DISPPARAMS*, VARIANT*, EXCEPINFO*,
-                                    UINT*) {
-    return E_NOTIMPL;
+    if (!form_ || GetFocus() != window_) return {};
+    const std::optional<size_t> focused = Parts().Focused();
+    return focused ? ChildId(*focused) : CHILDID_SELF;
 }
 
 Win32FormAccessible::Child Win32FormAccessible::Resolve(const VARIANT& child) const {
@@ -126,15 +80,10 @@ const AccessibleParts& Win32FormAccessible::Parts() const {
     return form_->Accessible();
 }
 
-float Win32FormAccessible::Scale() const {
-    const UINT dpi = GetDpiForWindow(window_);
-    return float(dpi ? dpi : 96) / 96;
-}
-
 RECT Win32FormAccessible::ScreenRect(std::optional<size_t> part) const {
     RECT rect;
     if (part) {
-        rect = DeviceRect(Parts().Bounds(*part), Scale());
+        rect = pixels_->ToDevice(Parts().Bounds(*part));
     } else {
         GetClientRect(window_, &rect);
     }
@@ -142,44 +91,6 @@ RECT Win32FormAccessible::ScreenRect(std::optional<size_t> part) const {
     ClientToScreen(window_, &origin);
     OffsetRect(&rect, origin.x, origin.y);
     return rect;
-}
-
-// Judged in logical pixels, as a click at that point is.
-std::optional<size_t> Win32FormAccessible::PartAt(PointF at) const {
-    for (size_t i = Parts().Count(); i-- > 0;) {
-        if (Parts().Bounds(i).Contains(at.X, at.Y)) return i;
-    }
-    return {};
-}
-
-// The part nearest to `part`, centre to centre, among those lying wholly to that side of it.
-std::optional<size_t> Win32FormAccessible::Neighbour(size_t part, long direction) const {
-    const RectF from = Parts().Bounds(part);
-    const auto beyond = [&](const RectF& to) {
-        switch (direction) {
-            case NAVDIR_UP:
-                return to.Bottom <= from.Top;
-            case NAVDIR_DOWN:
-                return to.Top >= from.Bottom;
-            case NAVDIR_LEFT:
-                return to.Right <= from.Left;
-            default:
-                return to.Left >= from.Right;
-        }
-    };
-    const auto distance = [&](const RectF& to) {
-        return std::hypot(to.Left + to.Right - from.Left - from.Right,
-                          to.Top + to.Bottom - from.Top - from.Bottom);
-    };
-    std::optional<size_t> nearest;
-    float best = std::numeric_limits<float>::infinity();
-    for (size_t i = 0; i < Parts().Count(); ++i) {
-        const RectF to = Parts().Bounds(i);
-        if (i == part || !beyond(to) || distance(to) >= best) continue;
-        nearest = i;
-        best = distance(to);
-    }
-    return nearest;
 }
 
 // The window object the system makes for the whole window, whose child the client area is.
@@ -258,12 +169,6 @@ HRESULT Win32FormAccessible::get_accHelp(VARIANT child, BSTR* help) {
     return get_accValue(child, help);
 }
 
-HRESULT Win32FormAccessible::get_accHelpTopic(BSTR* file, VARIANT, long* topic) {
-    if (file) *file = nullptr;
-    if (topic) *topic = -1;
-    return DISP_E_MEMBERNOTFOUND;
-}
-
 // The program has no keyboard handling of its own: no part has a key.
 HRESULT Win32FormAccessible::get_accKeyboardShortcut(VARIANT child, BSTR* shortcut) {
     return get_accValue(child, shortcut);
@@ -283,17 +188,15 @@ HRESULT Win32FormAccessible::get_accSelection(VARIANT* selection) {
     return form_ ? S_FALSE : RPC_E_DISCONNECTED;
 }
 
+// Screen readers speak the default action as it is given.
 HRESULT Win32FormAccessible::get_accDefaultAction(VARIANT child, BSTR* action) {
     if (!action) return E_POINTER;
     *action = nullptr;
     const Child found = Resolve(child);
     if (FAILED(found.Status)) return found.Status;
     if (!found.Part) return S_FALSE;
-    return Text(DefaultActionOf(Parts().Part(*found.Part).Role), action);
-}
-
-HRESULT Win32FormAccessible::accSelect(long, VARIANT) {
-    return DISP_E_MEMBERNOTFOUND;
+    return Text(ActionName(ActionOf(Parts().Part(*found.Part).Role), Platform::UserLanguage()),
+                action);
 }
 
 HRESULT Win32FormAccessible::accLocation(long* left, long* top, long* width, long* height,
@@ -310,26 +213,14 @@ HRESULT Win32FormAccessible::accLocation(long* left, long* top, long* width, lon
     return S_OK;
 }
 
-// Among the parts in reading order, and to the nearest part on the screen for the spatial
-// directions; the client area's own siblings are the system window object's to tell.
 HRESULT Win32FormAccessible::accNavigate(long direction, VARIANT start, VARIANT* end) {
     if (!end) return E_POINTER;
     VariantInit(end);
     const Child found = Resolve(start);
     if (FAILED(found.Status)) return found.Status;
-    const size_t count = Parts().Count();
-    std::optional<size_t> to;
-    if (!found.Part) {
-        if (direction == NAVDIR_FIRSTCHILD && count) to = 0;
-        if (direction == NAVDIR_LASTCHILD && count) to = count - 1;
-    } else if (direction == NAVDIR_NEXT) {
-        if (*found.Part + 1 < count) to = *found.Part + 1;
-    } else if (direction == NAVDIR_PREVIOUS) {
-        if (*found.Part > 0) to = *found.Part - 1;
-    } else if (direction >= NAVDIR_UP && direction <= NAVDIR_RIGHT) {
-        to = Neighbour(*found.Part, direction);
-    }
-    return to ? Integer(Win32FormAccessible::ChildId(*to), end) : S_FALSE;
+    const std::optional<AccessibleDirection> way = DirectionOf(direction);
+    const std::optional<size_t> to = way ? Parts().Navigate(found.Part, *way) : std::nullopt;
+    return to ? Integer(ChildId(*to), end) : S_FALSE;
 }
 
 HRESULT Win32FormAccessible::accHitTest(long x, long y, VARIANT* child) {
@@ -338,27 +229,18 @@ HRESULT Win32FormAccessible::accHitTest(long x, long y, VARIANT* child) {
     if (!form_) return RPC_E_DISCONNECTED;
     const RECT client = ScreenRect({});
     if (!PtInRect(&client, POINT{x, y})) return S_FALSE;
-    const float scale = Scale();
     const std::optional<size_t> part =
-        PartAt({float(x - client.left) / scale, float(y - client.top) / scale});
-    return Integer(part ? Win32FormAccessible::ChildId(*part) : CHILDID_SELF, child);
+        Parts().PartAt(pixels_->ToLogical(POINT{x - client.left, y - client.top}));
+    return Integer(part ? ChildId(*part) : CHILDID_SELF, child);
 }
 
 HRESULT Win32FormAccessible::accDoDefaultAction(VARIANT child) {
     const Child found = Resolve(child);
     if (FAILED(found.Status)) return found.Status;
-    if (!found.Part || DefaultActionOf(Parts().Part(*found.Part).Role).empty()) {
+    if (!found.Part || ActionOf(Parts().Part(*found.Part).Role) == AccessibleAction::None) {
         return DISP_E_MEMBERNOTFOUND;
     }
     return PostMessageW(window_, activate_, *found.Part, 0) ? S_OK : E_FAIL;
-}
-
-HRESULT Win32FormAccessible::put_accName(VARIANT, BSTR) {
-    return E_NOTIMPL;
-}
-
-HRESULT Win32FormAccessible::put_accValue(VARIANT, BSTR) {
-    return E_NOTIMPL;
 }
 
 }  // namespace Gui

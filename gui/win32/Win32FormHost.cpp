@@ -10,7 +10,6 @@
 #include "gui/core/FormLayout.h"
 #include "gui/core/LzwGifDecoder.h"
 #include "gui/core/Placement.h"
-#include "gui/win32/DevicePixels.h"
 #include "gui/win32/EmbeddedResource.h"
 #include "gui/win32/Win32Accessible.h"
 #include "gui/win32/Win32Canvas.h"
@@ -61,7 +60,7 @@ void Win32FormHost::Attach(Form& form, const FormLayout& layout) {
                               CW_USEDEFAULT, width_, height_, nullptr, nullptr,
                               GetModuleHandleW(nullptr), this);
     if (!window_) throw std::runtime_error("The window could not be created");
-    accessible_ = std::make_unique<Win32Accessible>(window_, *form_);
+    accessible_ = std::make_unique<Win32Accessible>(window_, *form_, pixels_);
     Scale(GetDpiForWindow(window_));
 }
 
@@ -172,19 +171,19 @@ bool Win32FormHost::HandlePointer(UINT message, LPARAM l) {
 // Client positions in logical pixels; screen positions stay the system's, as the window's do.
 void Win32FormHost::Route(PointerAction action, MouseButton button, LPARAM l, bool secondPress) {
     POINT at{GET_X_LPARAM(l), GET_Y_LPARAM(l)};
-    const float scale = PixelsPerDip();
-    const float x = float(at.x) / scale, y = float(at.y) / scale;
+    const PointF client = pixels_.ToLogical(at);
     ClientToScreen(window_, &at);
-    form_->RoutePointer({action, button, x, y, secondPress, float(at.x), float(at.y)});
+    form_->RoutePointer(
+        {action, button, client.X, client.Y, secondPress, float(at.x), float(at.y)});
 }
 
 void Win32FormHost::Scale(UINT dpi) {
-    dpi_ = dpi ? dpi : 96;
-    const int width = int(std::lround(float(width_) * PixelsPerDip()));
-    const int height = int(std::lround(float(height_) * PixelsPerDip()));
+    pixels_.SetDpi(dpi);
+    const int width = pixels_.ToDevice(float(width_));
+    const int height = pixels_.ToDevice(float(height_));
     RECT frame{0, 0, width, height};
     AdjustWindowRectExForDpi(&frame, DWORD(GetWindowLongW(window_, GWL_STYLE)), FALSE,
-                             DWORD(GetWindowLongW(window_, GWL_EXSTYLE)), dpi_);
+                             DWORD(GetWindowLongW(window_, GWL_EXSTYLE)), pixels_.Dpi());
     SetWindowPos(window_, nullptr, 0, 0, frame.right - frame.left, frame.bottom - frame.top,
                  SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOMOVE);
     buffer_.Reset();
@@ -207,13 +206,10 @@ void Win32FormHost::Paint() {
     const RECT& dirty = paint.rcPaint;
     const PixelBuffer pixels{static_cast<uint32_t*>(dib.dsBm.bmBits), int(dib.dsBm.bmWidth),
                              int(dib.dsBm.bmHeight)};
-    const float scale = PixelsPerDip();
-    Win32Canvas canvas(*buffer_.Get(), pixels, scale,
+    Win32Canvas canvas(*buffer_.Get(), pixels, pixels_.Scale(),
                        {dirty.left, dirty.top, dirty.right, dirty.bottom}, textMetrics_);
     GdiFlush();
-    form_->PaintAll(
-        canvas, {std::floor(float(dirty.left) / scale), std::floor(float(dirty.top) / scale),
-                 std::ceil(float(dirty.right) / scale), std::ceil(float(dirty.bottom) / scale)});
+    form_->PaintAll(canvas, pixels_.ToLogical(dirty));
     BitBlt(screen, dirty.left, dirty.top, dirty.right - dirty.left, dirty.bottom - dirty.top,
            memory, dirty.left, dirty.top, SRCCOPY);
     EndPaint(window_, &paint);
@@ -254,7 +250,7 @@ std::unique_ptr<FrameDecoder> Win32FormHost::OpenAnimation(const std::string& pi
 }
 
 void Win32FormHost::Invalidate(const RectF& rect) {
-    const RECT device = DeviceRect(rect, PixelsPerDip());
+    const RECT device = pixels_.ToDevice(rect);
     InvalidateRect(window_, &device, FALSE);
 }
 

@@ -11,6 +11,7 @@
 #include "gui/core/PointerRouter.h"
 #include "gui/core/SystemFormHost.h"
 #include "gui/core/TextMetricsCache.h"
+#include "gui/win32/DevicePixels.h"
 #include "gui/win32/Win32Accessible.h"
 
 namespace Gui {
@@ -44,6 +45,9 @@ class Win32FormHost : public SystemFormHost {
     bool StartSystemMove() override;
     PointF WindowPosition() const override;
     void MoveWindow(PointF topLeft) override;
+    void AccessibleFocusMoved(size_t part) override {
+        if (accessible_) accessible_->FocusMoved(part);
+    }
     void AccessibleStateChanged(size_t part) override {
         if (accessible_) accessible_->StateChanged(part);
     }
@@ -56,7 +60,6 @@ class Win32FormHost : public SystemFormHost {
     void Paint();
     // Sizes the window and its back buffer for `dpi`.
     void Scale(UINT dpi);
-    float PixelsPerDip() const { return float(dpi_) / 96; }
     void FireTimer(UINT_PTR id);
 
     Form* form_ = nullptr;
@@ -64,7 +67,7 @@ class Win32FormHost : public SystemFormHost {
     int width_ = 0;
     int height_ = 0;
     HWND window_ = nullptr;
-    UINT dpi_ = 96;
+    DevicePixels pixels_;
     bool tracking_ = false;
     Microsoft::WRL::ComPtr<IDWriteBitmapRenderTarget> buffer_;
     TextMetricsCache textMetrics_;

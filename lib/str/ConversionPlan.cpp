@@ -4,7 +4,7 @@
 #include <array>
 #include <vector>
 
-#include "lib/str/Unit_Str.h"
+#include "lib/str/ConversionLists.h"
 
 namespace Unit_Str::CharConversion {
 

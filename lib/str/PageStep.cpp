@@ -2,8 +2,8 @@
 #include <optional>
 #include <vector>
 
+#include "lib/str/ConversionLists.h"
 #include "lib/str/ConversionPlan.h"
-#include "lib/str/Unit_Str.h"
 
 namespace Unit_Str::CharConversion {
 namespace {

@@ -7,6 +7,7 @@
 #include <climits>
 #include <fstream>
 #include <optional>
+#include <string>
 
 #include "platform/files/AtomicFile.h"
 #include "platform/files/InPlaceWrite_posix.h"
@@ -211,6 +212,26 @@ void SyncFolder(const std::string& folder) {
     if (fd) fsync(fd.Get());
 }
 
+// The file open as `fd` as its file system holds it: read through a descriptor of its own, since
+// opening a file again makes a file system in user space (FUSE) serve it afresh rather than from
+// what the kernel kept of the writes.
+std::string ReadAfresh(int fd, const std::string& target) {
+    UniqueFd again(open(("/proc/self/fd/" + std::to_string(fd)).c_str(), O_RDONLY | O_CLOEXEC));
+    return detail::ReadRegularFile(again ? again.Get() : fd, target);
+}
+
+// Some file systems report a write as done and keep none of it (fusefat drops a write that
+// follows a read on the same descriptor), so the file is read back; when it does not hold the
+// new text, the old one is put back and read back too, and the save fails either way.
+void CheckWrittenInPlace(int fd, const std::string& target, const std::string& old,
+                         std::string_view bytes) {
+    const std::string found = ReadAfresh(fd, target);
+    if (found == bytes) return;
+    detail::OverwriteInPlace(fd, found, old);
+    throw Refusal{ReadAfresh(fd, target) == old ? FileFault::WriteNotKept
+                                                : FileFault::WriteNotKeptNorRestored};
+}
+
 // Writes the new contents into the file itself, after the same comparison.
 bool WriteInPlace(const std::string& target, std::string_view bytes,
                   const ExpectedContents* expected) {
@@ -219,7 +240,13 @@ bool WriteInPlace(const std::string& target, std::string_view bytes,
     const std::string old = detail::ReadRegularFile(fd.Get(), target);
     if (expected && *expected != old) return false;
     if (int error = detail::OverwriteInPlace(fd.Get(), old, bytes)) throw SystemError{error};
+    CheckWrittenInPlace(fd.Get(), target, old, bytes);
     return true;
+}
+
+// A new file gets the mode the mask leaves; a file system that keeps no modes gives its own.
+bool GiveNewFileMode(int fd) {
+    return fchmod(fd, 0666 & ~CurrentUmask()) == 0 || Unsupported(errno);
 }
 
 // A new file beside the target takes its place, unless the target keeps its inode: when it has
@@ -234,7 +261,7 @@ bool Replace(const std::string& target, std::string_view bytes, const ExpectedCo
     try {
         TempFile temp(target);
         const bool kept = existing ? detail::KeepAttributes(existing.Get(), temp.Fd())
-                                   : fchmod(temp.Fd(), 0666 & ~CurrentUmask()) == 0;
+                                   : GiveNewFileMode(temp.Fd());
         if (!kept && !existing) ThrowLastError();
         if (!kept) return WriteInPlace(target, bytes, expected);
         if (int error = temp.WriteAndClose(bytes)) throw SystemError{error};
@@ -250,7 +277,10 @@ bool Replace(const std::string& target, std::string_view bytes, const ExpectedCo
     return true;
 }
 
-bool Save(const std::u16string& path, std::string_view bytes, const ExpectedContents* expected) {
+}  // namespace
+
+bool detail::SaveFile(const std::u16string& path, std::string_view bytes,
+                      const ExpectedContents* expected) {
     const std::string native = NativePath(path);
     const detail::DeferredStopSignals deferred;
     try {
@@ -260,17 +290,6 @@ bool Save(const std::u16string& path, std::string_view bytes, const ExpectedCont
     } catch (const Refusal& refusal) {
         throw FileError(FileAction::Write, native, refusal.fault);
     }
-}
-
-}  // namespace
-
-void WriteFileAtomically(const std::u16string& path, std::string_view bytes) {
-    Save(path, bytes, nullptr);
-}
-
-bool ReplaceFileIfUnchanged(const std::u16string& path, std::string_view bytes,
-                            const ExpectedContents& expected) {
-    return Save(path, bytes, &expected);
 }
 
 }  // namespace Platform

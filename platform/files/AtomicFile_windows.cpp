@@ -178,7 +178,10 @@ class TempFile {
     bool moved_ = false;
 };
 
-bool Save(const std::u16string& path, std::string_view bytes, const ExpectedContents* expected) {
+}  // namespace
+
+bool detail::SaveFile(const std::u16string& path, std::string_view bytes,
+                      const ExpectedContents* expected) {
     try {
         if (!IsDiskFile(path)) {
             throw FileError(FileAction::Write, NativePath(path), FileFault::NotARegularFile);
@@ -190,17 +193,6 @@ bool Save(const std::u16string& path, std::string_view bytes, const ExpectedCont
     } catch (const SystemError& error) {
         throw FileError(FileAction::Write, NativePath(path), static_cast<int>(error.number));
     }
-}
-
-}  // namespace
-
-void WriteFileAtomically(const std::u16string& path, std::string_view bytes) {
-    Save(path, bytes, nullptr);
-}
-
-bool ReplaceFileIfUnchanged(const std::u16string& path, std::string_view bytes,
-                            const ExpectedContents& expected) {
-    return Save(path, bytes, &expected);
 }
 
 }  // namespace Platform

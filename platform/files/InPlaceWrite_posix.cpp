@@ -1,6 +1,7 @@
 #include "platform/files/InPlaceWrite_posix.h"
 
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -30,9 +31,16 @@ int WriteAt(int fd, const char* data, size_t size) {
     return 0;
 }
 
+// The cut is left out when the file has the length already: fusefat refuses a cut to the same
+// or a larger length.
 int WriteAndCut(int fd, std::string_view text, size_t length) {
     if (int error = WriteAt(fd, text.data(), text.size())) return error;
-    if (ftruncate(fd, static_cast<off_t>(length)) != 0) return errno;
+    struct stat info {};
+    if (fstat(fd, &info) != 0) return errno;
+    if (info.st_size != static_cast<off_t>(length) &&
+        ftruncate(fd, static_cast<off_t>(length)) != 0) {
+        return errno;
+    }
     return fsync(fd) == 0 ? 0 : errno;
 }
 

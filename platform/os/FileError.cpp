@@ -52,6 +52,12 @@ const char* EnglishFault(FileFault fault) {
         case FileFault::UnsafeLink:
             return "it is a symbolic link that another user owns in a folder others can write, "
                    "so it was not followed";
+        case FileFault::WriteNotKept:
+            return "it is not what was written when read back, as the file system dropped the "
+                   "write; its former contents were put back";
+        case FileFault::WriteNotKeptNorRestored:
+            return "it is neither what was written nor its former contents when read back, as "
+                   "the file system dropped the writes; it may be damaged";
     }
     return "";
 }
@@ -69,6 +75,12 @@ std::u16string_view JapaneseFault(FileFault fault) {
             return u"他のユーザーが所有し、他人も書き込めるフォルダーにあるシンボリックリンクのため"
                    u"、"
                    u"たどりませんでした";
+        case FileFault::WriteNotKept:
+            return u"ファイルシステムが書き込みを失ったため、読み返した内容が書いた内容と違います"
+                   u"。元の内容に戻しました";
+        case FileFault::WriteNotKeptNorRestored:
+            return u"ファイルシステムが書き込みを失ったため、読み返した内容が書いた内容とも元の内"
+                   u"容とも違います。ファイルが壊れている可能性があります";
     }
     return {};
 }

@@ -20,6 +20,11 @@ enum class FileFault {
     TooLarge,
     // A symbolic link that another user may have planted (see AtomicFile.h).
     UnsafeLink,
+    // The file system reported a write into the file as done, but the file did not hold it when
+    // read back: the old contents were put back.
+    WriteNotKept,
+    // The same, and the old contents did not read back either.
+    WriteNotKeptNorRestored,
 };
 
 // A failed file or folder operation. The message names the file (or, for AddFileToFolder, the

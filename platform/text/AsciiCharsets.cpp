@@ -77,13 +77,18 @@ void AppendNarrowed(std::u16string_view ascii, std::string& bytes) {
 }
 
 bool IsAsciiCompatible(std::string_view charset) {
-    // Asked about the same name over and over, a character at a time in a line with a flaw.
-    thread_local std::string lastName;
+    // Asked about the same name over and over, a character at a time in a line with a flaw. The
+    // name is kept in a plain array: a thread-local variable with a destructor breaks a detached
+    // thread's end under MinGW-w64 (see KeptConversions::For).
+    constexpr size_t Longest = 40;
+    thread_local std::array<char, Longest> lastName{};
+    thread_local size_t lastLength = Longest + 1;
     thread_local bool lastAnswer = false;
-    if (charset != lastName) {
+    if (lastLength > Longest || charset != std::string_view(lastName.data(), lastLength)) {
         lastAnswer = std::ranges::any_of(
             Names, [charset](std::string_view name) { return SameCharsetName(name, charset); });
-        lastName = charset;
+        lastLength = charset.size();
+        if (lastLength <= Longest) std::ranges::copy(charset, lastName.begin());
     }
     return lastAnswer;
 }

@@ -1,7 +1,6 @@
 #include <windows.h>
 
 #include <algorithm>
-#include <cctype>
 #include <optional>
 #include <stdexcept>
 
@@ -42,7 +41,8 @@ std::optional<UINT> NumberAfter(const std::string& name, const std::string& pref
 
 UINT CodePageOf(const std::string& charset) {
     std::string name = charset;
-    for (char& c : name) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    // Letters of ASCII only: the C runtime's toupper follows the user's locale.
+    for (char& c : name) c = (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
     std::optional<UINT> number = NumberAfter(name, "CP");
     if (!number) number = NumberAfter(name, "WINDOWS-");
     for (const NamedCodePage& known : kCodePages) {

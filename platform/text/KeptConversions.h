@@ -42,7 +42,15 @@ class KeptConversions {
     // tables of a few are kept; the oldest goes when another comes.
     static KeptConversions& For(const std::string& charset) {
         constexpr size_t MaxCharsets = 4;
+#ifdef _WIN32
+        // MinGW-w64's emulated thread-local storage is freed when a detached thread ends, before
+        // the destructors of its variables run, which then read freed memory and crash (the
+        // settings are saved on such a thread). On Windows a thread's tables are never freed:
+        // one set for each thread that converts text.
+        thread_local auto& tables = *new std::vector<std::unique_ptr<KeptConversions>>;
+#else
         thread_local std::vector<std::unique_ptr<KeptConversions>> tables;
+#endif
         for (const auto& table : tables) {
             if (table->charset_ == charset) return *table;
         }
@@ -74,7 +82,9 @@ class KeptConversions {
         std::array<Output, MaxOutput> output{};
     };
 
-    Slot& SlotOf(uint64_t key) { return slots_[(key * 0x9E3779B97F4A7C15u) >> (64 - SlotBits)]; }
+    Slot& SlotOf(uint64_t key) {
+        return slots_[(key * 0x9E3779B97F4A7C15u) >> (64 - SlotBits)];
+    }
     const Slot& SlotOf(uint64_t key) const {
         return slots_[(key * 0x9E3779B97F4A7C15u) >> (64 - SlotBits)];
     }

@@ -6,6 +6,10 @@
 #include <QFontMetricsF>
 #include <QImage>
 #include <QPainter>
+#include <QStringList>
+
+#include <fontconfig/fontconfig.h>
+#include <memory>
 
 #include "gui/qt/QtCanvas.h"
 #include "lib/types/Unit_Type.h"
@@ -33,10 +37,34 @@ TEST(WindowFonts, EveryTextHasItsGlyphs) {
     }
 }
 
+// Every name the installed font has, in each language it carries one for. Qt reports a family
+// in the user's language (IPAex Gothic is "IPAexゴシック" in a Japanese locale), so a test that
+// means the font, not its name in one language, compares against all of them.
+QStringList FamilyNamesOf(const char* family) {
+    const std::unique_ptr<FcPattern, decltype(&FcPatternDestroy)> pattern(
+        FcPatternBuild(nullptr, FC_FAMILY, FcTypeString, family, nullptr), FcPatternDestroy);
+    const std::unique_ptr<FcObjectSet, decltype(&FcObjectSetDestroy)> objects(
+        FcObjectSetBuild(FC_FAMILY, nullptr), FcObjectSetDestroy);
+    const std::unique_ptr<FcFontSet, decltype(&FcFontSetDestroy)> fonts(
+        FcFontList(nullptr, pattern.get(), objects.get()), FcFontSetDestroy);
+    QStringList names;
+    for (int font = 0; fonts && font < fonts->nfont; ++font) {
+        FcChar8* name = nullptr;
+        for (int i = 0;
+             FcPatternGetString(fonts->fonts[font], FC_FAMILY, i, &name) == FcResultMatch; ++i) {
+            names << QString::fromUtf8(reinterpret_cast<const char*>(name));
+        }
+    }
+    return names;
+}
+
 TEST(WindowFonts, JapaneseNamesResolveToAnInstalledJapaneseFont) {
+    const QStringList ipaex = FamilyNamesOf("IPAexGothic");
+    ASSERT_TRUE(ipaex.contains("IPAexGothic")) << ipaex.join(", ").toStdString();
     for (const char* family : {"游ゴシック", "Yu Gothic UI"}) {
         SCOPED_TRACE(family);
-        EXPECT_EQ(QFontInfo(QFont(family)).family(), "IPAexGothic");
+        const QString resolved = QFontInfo(QFont(family)).family();
+        EXPECT_TRUE(ipaex.contains(resolved)) << resolved.toStdString();
     }
 }
 

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <optional>
 
 #include "app/Form_MojitallyMain.h"
+#include "platform/os/SystemPrimitives.h"
 #include "tests/gui/core/RecordingHost.h"
 #include "tests/support/TempDir.h"
 
@@ -15,6 +17,13 @@ using TestSupport::ReadFile;
 using TestSupport::WriteFile;
 
 const std::string Key = "InputCharCountOneDayMessageDialogVisible";
+
+#ifdef _WIN32
+constexpr bool OnWindows = true;
+#else
+constexpr bool OnWindows = false;
+#endif
+constexpr int WindowsPathNotFound = 3;  // ERROR_PATH_NOT_FOUND
 
 std::string Utf16Be(std::u16string_view text) {
     std::string bytes = "\xFE\xFF";
@@ -45,6 +54,8 @@ class WindowSettings : public testing::Test {
     TestSupport::TempHome home;
     const std::string folder = home.Dir() / "Kakisora3";
     const std::string file = folder + "/Kakisora3.ini";
+    // As the errors name it.
+    const std::string nativeFile = std::filesystem::path(file).make_preferred().string();
     std::optional<TestSupport::RecordingHost> host;
     std::optional<TFormMojitallyMain> form;
 };
@@ -88,7 +99,7 @@ TEST_F(WindowSettings, TwoClicksRewriteTheFileKeepingEverythingElse) {
         Click();
         EXPECT_FALSE(form->Checked);
         EXPECT_EQ(ReadFile(file), row.afterSecond);
-        EXPECT_EQ(host->Log, "invalidate;state 1;invalidate;state 1;");
+        EXPECT_EQ(host->Log, "invalidate;focus 1;state 1;invalidate;state 1;");
     }
 }
 
@@ -117,10 +128,13 @@ TEST_F(WindowSettings, MissingFolderIsReportedAndNothingCreated) {
     EXPECT_TRUE(form->Checked) << "the box keeps its new state";
     Click();
     EXPECT_FALSE(form->Checked);
-    EXPECT_EQ(host->Log, "invalidate;error;state 1;invalidate;error;state 1;");
+    EXPECT_EQ(host->Log, "invalidate;error;focus 1;state 1;invalidate;error;state 1;");
     ASSERT_EQ(host->Errors.size(), 2u);
-    EXPECT_NE(host->Errors[0].find(file), std::string::npos) << host->Errors[0];
-    EXPECT_NE(host->Errors[0].find("No such file or directory"), std::string::npos);
+    EXPECT_NE(host->Errors[0].find(nativeFile), std::string::npos) << host->Errors[0];
+    // The reason as the system words it here, in the language it speaks.
+    const int missing = OnWindows ? WindowsPathNotFound : ENOENT;
+    EXPECT_NE(host->Errors[0].find(Platform::detail::SystemErrorText(missing)), std::string::npos)
+        << host->Errors[0];
     EXPECT_TRUE(std::filesystem::is_empty(home.Path()));
 
     std::filesystem::create_directories(folder);
@@ -136,9 +150,12 @@ TEST_F(WindowSettings, ReadOnlyFileIsReportedAndKept) {
     Click();
     EXPECT_TRUE(form->Checked);
     ASSERT_EQ(host->Errors.size(), 1u);
-    EXPECT_NE(host->Errors[0].find(file), std::string::npos) << host->Errors[0];
+    EXPECT_NE(host->Errors[0].find(nativeFile), std::string::npos) << host->Errors[0];
     EXPECT_EQ(ReadFile(file), before);
-    EXPECT_EQ(std::filesystem::status(file).permissions(), std::filesystem::perms::owner_read);
+    // Windows keeps the file's read-only attribute, which reads as read-only for everyone.
+    using enum std::filesystem::perms;
+    EXPECT_EQ(std::filesystem::status(file).permissions(),
+              OnWindows ? owner_read | group_read | others_read : owner_read);
 }
 
 // A file that cannot be read any more is not overwritten with a copy that may be stale.
@@ -150,7 +167,7 @@ TEST_F(WindowSettings, UnreadableFileIsReportedAndLeftAlone) {
     Click();
     EXPECT_TRUE(form->Checked);
     ASSERT_EQ(host->Errors.size(), 1u);
-    EXPECT_NE(host->Errors[0].find(file), std::string::npos) << host->Errors[0];
+    EXPECT_NE(host->Errors[0].find(nativeFile), std::string::npos) << host->Errors[0];
     EXPECT_TRUE(std::filesystem::is_directory(file + "/inside"));
 }
 

@@ -124,7 +124,8 @@ TEST(ProgramSoak, KillsAroundSavesLeaveTheOldOrTheNewFile) {
     }
     std::printf(
         "soak: %d SIGKILLs of the program while it clicked and saved (%.0f s): %d inside a save "
-        "(its temporary file left), 0 torn or lost files, %d left the box ticked, %d unticked\n",
+        "(its temporary file there at the kill, the save process going on), 0 torn or lost "
+        "files, %d left the box ticked, %d unticked\n",
         Kills, double(clock.elapsed()) / 1000.0, duringSave, ticked, Kills - ticked);
 }
 

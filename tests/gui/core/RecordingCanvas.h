@@ -1,5 +1,6 @@
 #pragma once
 
+#include <charconv>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -50,10 +51,13 @@ class RecordingCanvas : public Gui::Canvas {
     }
     void ClipRect(const Gui::RectF& rect) override { Calls.push_back("clip " + Rect(rect)); }
 
+    // As printf's %g would write it in the C locale: the log reads the same in every language,
+    // where %g writes a decimal comma in some.
     static std::string Number(float value) {
         char text[32];
-        std::snprintf(text, sizeof text, "%g", double(value));
-        return text;
+        const auto end =
+            std::to_chars(text, text + sizeof text, double(value), std::chars_format::general, 6);
+        return std::string(text, end.ptr);
     }
     static std::string Rect(const Gui::RectF& r) {
         return "(" + Number(r.Left) + ", " + Number(r.Top) + ", " + Number(r.Right) + ", " +

@@ -36,6 +36,9 @@ class RecordingHost : public Gui::FormHost {
                                                 std::vector<int>{100});
     }
 
+    void AccessibleFocusMoved(size_t part) override {
+        Log += "focus " + std::to_string(part) + ";";
+    }
     void AccessibleStateChanged(size_t part) override {
         Log += "state " + std::to_string(part) + ";";
     }

@@ -44,6 +44,8 @@ TEST(FileError, AFaultOfTheProgramsOwnNamesTheFileAndWhy) {
         {FileFault::NotARegularFile, "not a regular file", u"通常のファイルではなく"},
         {FileFault::TooLarge, "larger than 16 MiB", u"16 MiB を超えています"},
         {FileFault::UnsafeLink, "symbolic link that another user owns", u"シンボリックリンク"},
+        {FileFault::WriteNotKept, "former contents were put back", u"元の内容に戻しました"},
+        {FileFault::WriteNotKeptNorRestored, "it may be damaged", u"壊れている可能性"},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.english);
