@@ -3,15 +3,17 @@
 # Usage: scripts/deps.sh build|run|package|bench|test
 set -euo pipefail
 
-build=(cmake ninja-build g++ pkg-config qt6-base-dev libx11-dev libxrandr-dev libfontconfig-dev)
+build=(cmake ninja-build g++ pkg-config qt6-base-dev libx11-dev libxrandr-dev libfontconfig-dev
+  libglib2.0-dev)
 run=(xvfb xauth x11-utils xdotool imagemagick fonts-ipaexfont-gothic)
 test=(googletest libgtest-dev libgmock-dev libbenchmark-dev libicu-dev openbox clang libclang-rt-14-dev
   clang-format clang-tidy
   x11-xserver-utils libssl-dev libgif-dev libpng-dev libfreetype-dev yad g++-mingw-w64-x86-64
   wine64 locales weston xwayland qt6-wayland dbus at-spi2-core python3-pyatspi xsettingsd
   orca speech-dispatcher libao4
-  dosfstools fusefat ntfs-3g exfat-fuse exfatprogs e2fsprogs sshfs openssh-sftp-server)
-package=(dpkg-dev file lintian appstream man-db)
+  dosfstools fusefat ntfs-3g exfat-fuse exfatprogs e2fsprogs sshfs openssh-sftp-server
+  xdg-desktop-portal xdg-desktop-portal-gtk gsettings-desktop-schemas libglib2.0-bin)
+package=(dpkg-dev file lintian appstream man-db devscripts)
 bench=(yad libxdamage-dev dbus-daemon)
 # The ARM stage (scripts/test-aarch64.sh): the cross compiler, the emulator and the target's own
 # libraries, which Debian installs beside the host's once arm64 is a foreign architecture.

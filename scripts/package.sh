@@ -17,8 +17,14 @@ rm -f "$build"/*.deb
 package=$(ls "$build"/mojitally_*.deb)
 dev_package=$(ls "$build"/libmojitally-dev_*.deb)
 
-# As root, lintian warns that it runs as root; that line is no finding.
-lintian --fail-on error "$package" "$dev_package" 2> >(grep -v '^running with root privileges' >&2)
+# As root, lintian warns that it runs as root; that line is no finding. Its hardening tags are
+# warnings and notes, and fail the package too.
+lintian --fail-on error --display-info "$package" "$dev_package" \
+  2> >(grep -v '^running with root privileges' >&2) | tee "$build/lintian.log"
+if grep -q ' hardening-' "$build/lintian.log"; then
+  echo "package: lintian finds the program unhardened" >&2
+  exit 1
+fi
 
 work=$(mktemp -d)
 start_xvfb "$work"
@@ -30,6 +36,11 @@ depends=$(dpkg-deb -f "$package" Depends)
 for needed in fonts-ipaexfont-gothic libqt6gui6 libqt6widgets6 libc6; do
   [[ ", $depends," == *", $needed"[\ ,]* ]] || fail "Depends lacks $needed: $depends"
 done
+# Every protection Debian's hardening flags give (cmake/Hardening.cmake). Debian 12's C library
+# start files carry no indirect-branch (IBT) mark, so the program can carry only the shadow-stack
+# one, which hardening-check does not look at alone.
+hardening-check --nocfprotection "$root/usr/bin/mojitally" || fail "the program lacks a protection"
+readelf -n "$root/usr/bin/mojitally" | grep 'x86 feature:.*SHSTK' >/dev/null || fail "no shadow-stack mark"
 for file in usr/bin/mojitally usr/share/applications/mojitally.desktop \
   usr/share/icons/hicolor/256x256/apps/mojitally.png usr/share/man/man1/mojitally.1.gz \
   usr/share/doc/mojitally/copyright; do
@@ -67,5 +78,5 @@ XDG_CONFIG_HOME="$work/home" "$work/consumer/consumer" >/dev/null ||
 pc_path=$(dirname "$(find "$dev_root" -name mojitally.pc)")
 PKG_CONFIG_PATH="$pc_path" pkg-config --exists 'mojitally = '"$(dpkg-deb -f "$package" Version)" ||
   fail "pkg-config does not find the library"
-echo "package: $package and $dev_package pass lintian; the program shows its window and the"
-echo "package: library is found and used, each unpacked"
+echo "package: $package and $dev_package pass lintian; the program is hardened and shows its"
+echo "package: window, and the library is found and used, each unpacked"

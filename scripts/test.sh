@@ -55,6 +55,7 @@ stage "fuzzing, 10 s a target" scripts/fuzz.sh 10
 # program's window under Wine.
 stage "Windows build and tests" scripts/test-windows.sh
 stage "the Windows window" scripts/test-wine-window.sh
+stage "no DLL from beside the Windows program" scripts/test-wine-dll-planting.sh
 
 # The library and its tests once more, built for 64-bit ARM Linux and run under qemu-user.
 stage "ARM build and tests" scripts/test-aarch64.sh

@@ -11,8 +11,11 @@
 #include "gui/win32/TextEngine.h"
 #include "gui/win32/Win32FormHost.h"
 #include "platform/os/OsServices.h"
+#include "platform/os/SystemLibrary.h"
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
+    // Before anything loads a library: none is to come from beside the program.
+    Platform::LoadLibrariesFromSystemFolderOnly();
     // The manifest asks for per-monitor DPI awareness already; the call covers a system that
     // reads no such manifest entry, and its failure changes nothing.
     SetProcessDpiAwarenessContext(DPI_AWARENESS_CONTEXT_PER_MONITOR_AWARE_V2);

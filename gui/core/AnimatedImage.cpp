@@ -35,10 +35,19 @@ void AnimatedImage::OnScreenChanged(bool onScreen) {
     if (onScreen && !wasOnScreen && motion_ == Motion::Full && !CurrentFrame().Empty()) CatchUp();
 }
 
-// A timer that falls due while nobody can see the window sets no other: the animation rests
-// until it is on the screen again.
+// The frame shown stays its whole delay once the motion is full again: the one after it does
+// not jump in at once.
+void AnimatedImage::MotionChanged(Motion motion) {
+    if (std::exchange(motion_, motion) == motion || motion == Motion::Reduced) return;
+    if (CurrentFrame().Empty()) return;
+    due_ = timer_->Now();
+    ScheduleNext(frames_->FrameDelay());
+}
+
+// A timer that falls due while nobody can see the window, or after the desktop asked for
+// reduced motion, sets no other: the animation rests until it may go on.
 void AnimatedImage::NextFrame() {
-    if (onScreen_) ShowNextFrame();
+    if (onScreen_ && motion_ == Motion::Full) ShowNextFrame();
 }
 
 void AnimatedImage::ShowNextFrame() {

@@ -18,7 +18,8 @@ namespace Gui {
 // as they fall due, and for each only the part of the control that changed is repainted. While
 // the window cannot be seen nothing is decoded or painted, but the animation's clock goes on:
 // shown again, it goes on from the frame due at that moment. With reduced motion it shows its
-// first frame and sets no timer.
+// first frame and sets no timer; reduced while it plays, it stays on the frame shown, and goes on
+// from there when the motion is full again.
 class AnimatedImage : public Control {
   public:
     using RepaintRequest = std::function<void(const RectF&)>;
@@ -33,6 +34,7 @@ class AnimatedImage : public Control {
     void Paint(Canvas& canvas) override;
     void Shown() override;
     void OnScreenChanged(bool onScreen) override;
+    void MotionChanged(Motion motion) override;
 
     // Where the frames are drawn, in the control's coordinates.
     RectF PictureRect() const;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "gui/core/Canvas.h"
+#include "gui/core/Motion.h"
 
 namespace Gui {
 
@@ -51,6 +52,8 @@ class Control {
     virtual void Shown() {}
     // The window has become visible on the screen, or has been minimised or wholly covered.
     virtual void OnScreenChanged(bool /*onScreen*/) {}
+    // The desktop has asked for fewer animations, or no longer does.
+    virtual void MotionChanged(Motion /*motion*/) {}
 
     // Handlers receive the control's own coordinates.
     PointF Position;

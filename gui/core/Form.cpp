@@ -65,6 +65,10 @@ void Form::SetOnScreen(bool onScreen) {
     for (const auto& control : controls_) control->OnScreenChanged(onScreen);
 }
 
+void Form::SetMotion(Motion motion) {
+    for (const auto& control : controls_) control->MotionChanged(motion);
+}
+
 void Form::StartDrag() {
     if (host_.StartSystemMove()) return;
     const PointF origin = host_.WindowPosition();

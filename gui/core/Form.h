@@ -35,6 +35,9 @@ class Form {
     // From the host: whether any of the window can be seen. A form counts as on the screen until
     // its host says otherwise; controls do no work for a window nobody can see.
     void SetOnScreen(bool onScreen);
+    // From the host: how much the desktop now lets windows move, when that changes after the
+    // form was made (FormHost::DesktopMotion).
+    void SetMotion(Motion motion);
     // See FormHost.
     void Close() { host_.Close(); }
     void Invalidate() { host_.Invalidate(); }

@@ -35,7 +35,9 @@ class FormHost {
     virtual std::unique_ptr<Timer> CreateTimer() = 0;
     // The frames of the animated picture a layout names (how it names it is the host's).
     virtual std::unique_ptr<FrameDecoder> OpenAnimation(const std::string& picture) = 0;
-    // How much the desktop lets windows move, as it said when the form was attached.
+    // How much the desktop lets windows move, as far as the host knows when the form is
+    // attached; a host that learns more later, or hears of a change, tells the form
+    // (Form::SetMotion).
     virtual Motion DesktopMotion() const { return Motion::Full; }
     // The accessible focus has moved to the form's accessible part `part` (Form::Accessible),
     // and then that part's state has changed: a host that presents the parts to assistive

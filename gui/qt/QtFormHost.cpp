@@ -12,6 +12,7 @@
 #include "gui/core/Application.h"
 #include "gui/core/Form.h"
 #include "gui/core/Placement.h"
+#include "gui/qt/DesktopMotionWatch.h"
 #include "gui/qt/FontCoverage.h"
 #include "gui/qt/MappedGifDecoder.h"
 #include "gui/qt/QtAccessible.h"
@@ -19,7 +20,6 @@
 #include "gui/qt/QtGeometry.h"
 #include "gui/qt/QtTimer.h"
 #include "gui/qt/X11WorkArea.h"
-#include "gui/qt/XSettings.h"
 
 namespace Gui {
 namespace {
@@ -52,22 +52,17 @@ PointerEvent ToPointerEvent(PointerAction action, const QMouseEvent& event) {
     return {action, ButtonOf(event), at.X, at.Y, false, screen.X, screen.Y};
 }
 
-// GNOME's "reduce animations" (enable-animations false) and the like reach X11 programs as an
-// XSETTINGS value, which Qt 6.4 does not pass on.
-Motion MotionOfDesktop() {
-    return DesktopXSettingsInteger("Gtk/EnableAnimations") == 0 ? Motion::Reduced : Motion::Full;
-}
-
 }  // namespace
 
 QtFormHost::QtFormHost() {
     InstallAccessibility();
 }
 
+QtFormHost::~QtFormHost() = default;
+
 void QtFormHost::Attach(Form& form, const FormLayout& layout) {
     form_ = &form;
     setWindowFlags(FlagsFor(layout));
-    motion_ = MotionOfDesktop();
     setWindowTitle(QString::fromStdU16String(layout.Title));
     setFixedSize(layout.ClientWidth, layout.ClientHeight);
     setMouseTracking(true);
@@ -87,9 +82,12 @@ void QtFormHost::CentreOnScreen() {
     move(place.X, place.Y);
 }
 
-// The check of the fonts only writes a line on standard error: it follows the first frame.
+// The check of the fonts only writes a line on standard error: it follows the first frame. So
+// does the desktop's motion, whose reading may wait on the session bus and load GIO's modules:
+// the animation's first frame is the same either way, and the one after it is far off.
 void QtFormHost::Show() {
     AfterFirstPaint([this] { WarnOfUncoveredCharacters(*form_); });
+    AfterFirstPaint([this] { WatchDesktopMotion(); });
     show();
     WatchVisibility();
 }
@@ -126,6 +124,18 @@ std::unique_ptr<Timer> QtFormHost::CreateTimer() {
 // Pictures embedded in the program are resources at the root of the program's bundle.
 std::unique_ptr<FrameDecoder> QtFormHost::OpenAnimation(const std::string& picture) {
     return std::make_unique<MappedGifDecoder>(":/" + QString::fromStdString(picture));
+}
+
+Motion QtFormHost::DesktopMotion() const {
+    return motion_ ? motion_->Current() : Motion::Full;
+}
+
+// Qt 6.4 passes the desktop's wish for fewer animations on to no program.
+void QtFormHost::WatchDesktopMotion() {
+    if (motion_) return;
+    motion_ =
+        std::make_unique<DesktopMotionWatch>([this](Motion motion) { form_->SetMotion(motion); });
+    if (motion_->Current() != Motion::Full) form_->SetMotion(motion_->Current());
 }
 
 void QtFormHost::AccessibleFocusMoved(size_t part) {

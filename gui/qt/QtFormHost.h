@@ -12,18 +12,21 @@
 
 namespace Gui {
 
+class DesktopMotionWatch;
+
 // The one Qt widget of a form: it receives every paint and pointer event of the window and
 // hands it to the form, which decides what happens, and it is the form's window system.
 class QtFormHost : public FormWidget, public SystemFormHost {
   public:
     QtFormHost();
+    ~QtFormHost() override;
 
     void Attach(Form& form, const FormLayout& layout) override;
     void CentreOnScreen() override;
     void Show() override;
     std::unique_ptr<Timer> CreateTimer() override;
     std::unique_ptr<FrameDecoder> OpenAnimation(const std::string& picture) override;
-    Motion DesktopMotion() const override { return motion_; }
+    Motion DesktopMotion() const override;
     void AccessibleFocusMoved(size_t part) override;
     void AccessibleStateChanged(size_t part) override;
 
@@ -55,9 +58,11 @@ class QtFormHost : public FormWidget, public SystemFormHost {
     void WatchVisibility();
     // Tells the form whether any of the window can be seen, when that changes.
     void UpdateOnScreen();
+    // Reads how much the desktop lets windows move, tells the form, and follows it.
+    void WatchDesktopMotion();
 
     Form* form_ = nullptr;
-    Motion motion_ = Motion::Full;
+    std::unique_ptr<DesktopMotionWatch> motion_;
     std::unique_ptr<X11Visibility> visibility_;
     TextMetricsCache textMetrics_;
     std::vector<std::function<void()>> afterFirstPaint_;

@@ -10,14 +10,19 @@ namespace {
 template <class Reply>
 using ReplyPointer = std::unique_ptr<Reply, decltype(&std::free)>;
 
-// Only an atom the server knows already: a property of a name nobody made cannot exist.
-xcb_atom_t ExistingAtom(const X11Server& x, const std::string& name) {
+xcb_atom_t InternAtom(const X11Server& x, const std::string& name, bool onlyIfExists) {
     const ReplyPointer<xcb_intern_atom_reply_t> reply(
-        xcb_intern_atom_reply(x.Connection,
-                              xcb_intern_atom(x.Connection, 1, uint16_t(name.size()), name.data()),
-                              nullptr),
+        xcb_intern_atom_reply(
+            x.Connection,
+            xcb_intern_atom(x.Connection, onlyIfExists, uint16_t(name.size()), name.data()),
+            nullptr),
         &std::free);
     return reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+}
+
+// Only an atom the server knows already: a property of a name nobody made cannot exist.
+xcb_atom_t ExistingAtom(const X11Server& x, const std::string& name) {
+    return InternAtom(x, name, true);
 }
 
 // A property of `format` bits a value, up to 4 MB of it.
@@ -73,6 +78,26 @@ std::vector<uint8_t> PropertyBytes(const X11Server& x, xcb_window_t window,
     if (!reply) return {};
     const auto* bytes = static_cast<const uint8_t*>(xcb_get_property_value(reply.get()));
     return {bytes, bytes + xcb_get_property_value_length(reply.get())};
+}
+
+xcb_atom_t Atom(const X11Server& x, const std::string& name) {
+    return InternAtom(x, name, false);
+}
+
+// The window may be another client's, gone by now: the error is taken here, not left to Qt,
+// which would print it.
+bool AddEventMask(const X11Server& x, xcb_window_t window, uint32_t mask) {
+    const ReplyPointer<xcb_get_window_attributes_reply_t> attributes(
+        xcb_get_window_attributes_reply(x.Connection,
+                                        xcb_get_window_attributes(x.Connection, window), nullptr),
+        &std::free);
+    if (!attributes) return false;
+    const uint32_t all = attributes->your_event_mask | mask;
+    const ReplyPointer<xcb_generic_error_t> error(
+        xcb_request_check(x.Connection, xcb_change_window_attributes_checked(
+                                            x.Connection, window, XCB_CW_EVENT_MASK, &all)),
+        &std::free);
+    return !error;
 }
 
 xcb_window_t SelectionOwner(const X11Server& x, const std::string& selection) {

@@ -26,6 +26,10 @@ std::vector<uint32_t> PropertyValues32(const X11Server& x, xcb_window_t window,
 // A window's property of bytes, whatever its type; empty when it has none, or of another format.
 std::vector<uint8_t> PropertyBytes(const X11Server& x, xcb_window_t window,
                                    const std::string& name);
+// The atom of `name`, made when the server has none yet; XCB_ATOM_NONE when it fails.
+xcb_atom_t Atom(const X11Server& x, const std::string& name);
+// Adds `mask` to the events this connection takes from `window`; false when the window is gone.
+bool AddEventMask(const X11Server& x, xcb_window_t window, uint32_t mask);
 // The window that owns a selection; 0 when nobody does.
 xcb_window_t SelectionOwner(const X11Server& x, const std::string& selection);
 

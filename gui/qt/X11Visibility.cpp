@@ -3,31 +3,18 @@
 #include <xcb/xcb.h>
 
 #include <QCoreApplication>
-#include <cstdlib>
 
 #include "gui/qt/X11Properties.h"
 
 namespace Gui {
-namespace {
-
-// Adds visibility changes to the events Qt's connection already takes from the window.
-bool AskForVisibilityChanges(xcb_connection_t* connection, xcb_window_t window) {
-    xcb_get_window_attributes_reply_t* attributes = xcb_get_window_attributes_reply(
-        connection, xcb_get_window_attributes(connection, window), nullptr);
-    if (!attributes) return false;
-    const uint32_t mask = attributes->your_event_mask | XCB_EVENT_MASK_VISIBILITY_CHANGE;
-    std::free(attributes);
-    xcb_change_window_attributes(connection, window, XCB_CW_EVENT_MASK, &mask);
-    xcb_flush(connection);
-    return true;
-}
-
-}  // namespace
 
 X11Visibility::X11Visibility(const QWindow& window, Changed changed)
     : changed_(std::move(changed)) {
     const std::optional<X11Server> x = ApplicationX11Server();
-    if (!x || !AskForVisibilityChanges(x->Connection, xcb_window_t(window.winId()))) return;
+    // Added to the events Qt's connection already takes from the window.
+    if (!x || !AddEventMask(*x, xcb_window_t(window.winId()), XCB_EVENT_MASK_VISIBILITY_CHANGE)) {
+        return;
+    }
     window_ = unsigned(window.winId());
     QCoreApplication::instance()->installNativeEventFilter(this);
 }

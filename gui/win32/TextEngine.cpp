@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "gui/win32/PrivateFontCollection.h"
+#include "gui/win32/SystemFunctions.h"
 #include "platform/os/ProgramIdentity.h"
 
 namespace Gui {
@@ -90,8 +91,8 @@ TextEngine& TextEngine::Instance() {
 }
 
 TextEngine::TextEngine() {
-    Check(DWriteCreateFactory(DWRITE_FACTORY_TYPE_SHARED, __uuidof(IDWriteFactory),
-                              reinterpret_cast<IUnknown**>(factory_.GetAddressOf())),
+    Check(System().DWriteCreateFactory(DWRITE_FACTORY_TYPE_SHARED, __uuidof(IDWriteFactory),
+                                       reinterpret_cast<IUnknown**>(factory_.GetAddressOf())),
           "creating the factory");
     Check(factory_->GetGdiInterop(&interop_), "GDI interop");
     Check(factory_->GetSystemFontCollection(&system_), "listing the fonts");

@@ -1,6 +1,7 @@
 #include "gui/win32/Win32Accessible.h"
 
 #include "gui/core/Form.h"
+#include "gui/win32/SystemFunctions.h"
 #include "gui/win32/Win32FormAccessible.h"
 
 namespace Gui {
@@ -30,7 +31,7 @@ std::optional<LRESULT> Win32Accessible::Handle(UINT message, WPARAM w, LPARAM l)
     if (message != WM_GETOBJECT || DWORD(l) != DWORD(OBJID_CLIENT) || !object_) return {};
     // Not IID_IAccessible: MinGW's liboleacc.a resolves it to an import thunk, and the query for
     // that fails.
-    return LresultFromObject(__uuidof(IAccessible), w, object_);
+    return System().LresultFromObject(__uuidof(IAccessible), w, object_);
 }
 
 void Win32Accessible::FocusMoved(size_t part) {

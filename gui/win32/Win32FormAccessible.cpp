@@ -4,6 +4,7 @@
 
 #include "gui/core/AccessibleAction.h"
 #include "gui/core/Form.h"
+#include "gui/win32/SystemFunctions.h"
 #include "platform/os/UserLanguage.h"
 
 namespace Gui {
@@ -98,8 +99,8 @@ HRESULT Win32FormAccessible::get_accParent(IDispatch** parent) {
     if (!parent) return E_POINTER;
     *parent = nullptr;
     if (!form_) return RPC_E_DISCONNECTED;
-    return AccessibleObjectFromWindow(window_, DWORD(OBJID_WINDOW), __uuidof(IDispatch),
-                                      reinterpret_cast<void**>(parent));
+    return System().AccessibleObjectFromWindow(window_, DWORD(OBJID_WINDOW), __uuidof(IDispatch),
+                                               reinterpret_cast<void**>(parent));
 }
 
 HRESULT Win32FormAccessible::get_accChildCount(long* count) {

@@ -1,9 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <signal.h>
+
+#include <QDir>
 #include <QFile>
+#include <functional>
 #include <set>
 
 #include "tests/app/ProgramFixture.h"
+#include "tests/app/SettingsPortal.h"
 
 namespace {
 
@@ -23,28 +28,50 @@ size_t ColoursOfThePicture(const QImage& window) {
     return colours.size();
 }
 
-// The desktop's settings as an XSETTINGS manager publishes them (GNOME's settings daemon does
-// so for X11 programs, xsettingsd here), with settings of every type around the one that counts.
+bool WriteFile(const QString& path, const QByteArray& text) {
+    QDir().mkpath(QFileInfo(path).path());
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(text) == text.size();
+}
+
+// The real program with no desktop settings of its own but those a test gives it: no session
+// bus, GSettings in a keyfile of its home, no desktop named.
 class ProgramMotion : public Program {
   protected:
+    ProgramMotion() { NoDesktopSettings(); }
     ~ProgramMotion() override {
         StopProgram();
         StopSettings();
     }
 
+    void NoDesktopSettings() {
+        extraEnvironment.insert("DBUS_SESSION_BUS_ADDRESS", "unix:path=" + Home("no-bus"));
+        extraEnvironment.insert("GSETTINGS_BACKEND", "keyfile");
+        extraEnvironment.insert("XDG_CURRENT_DESKTOP", "");
+        QFile::remove(Home("glib-2.0/settings/keyfile"));
+        QFile::remove(Home("kdeglobals"));
+    }
+
+    QString Home(const QString& name) const {
+        return QString::fromStdString(home.Path()) + "/" + name;
+    }
+
+    // The desktop's settings as an XSETTINGS manager publishes them (GNOME's settings daemon does
+    // so for X11 programs, xsettingsd here), with settings of every type around the one that
+    // counts. A manager already running reads them again.
     void PublishSettings(const QString& animations) {
-        const QString path = QString::fromStdString(home.Path()) + "/xsettingsd.conf";
-        QFile config(path);
-        ASSERT_TRUE(config.open(QIODevice::WriteOnly));
-        config.write(QString("Net/ThemeName \"Adwaita\"\n"
-                             "Gtk/EnableAnimations %1\n"
-                             "Gtk/CursorBlinkTime 1200\n")
-                         .arg(animations)
-                         .toUtf8());
-        config.close();
-        manager_.setProcessEnvironment(x.Environment());
-        manager_.start("xsettingsd", {"-c", path});
-        ASSERT_TRUE(manager_.waitForStarted());
+        ASSERT_TRUE(WriteFile(Home("xsettingsd.conf"), QString("Net/ThemeName \"Adwaita\"\n"
+                                                               "Gtk/EnableAnimations %1\n"
+                                                               "Gtk/CursorBlinkTime 1200\n")
+                                                           .arg(animations)
+                                                           .toUtf8()));
+        if (manager_.state() == QProcess::NotRunning) {
+            manager_.setProcessEnvironment(x.Environment());
+            manager_.start("xsettingsd", {"-c", Home("xsettingsd.conf")});
+            ASSERT_TRUE(manager_.waitForStarted());
+        } else {
+            ::kill(pid_t(manager_.processId()), SIGHUP);
+        }
         ASSERT_TRUE(TestSupport::Eventually([&] {
             return x.Run("dump_xsettings", {}).contains("Gtk/EnableAnimations " + animations);
         })) << "xsettingsd published nothing";
@@ -53,38 +80,103 @@ class ProgramMotion : public Program {
     void StopSettings() {
         if (manager_.state() == QProcess::NotRunning) return;
         manager_.kill();
-        manager_.waitForFinished();
+        manager_.waitForFinished(5000);
+    }
+
+    // GNOME's setting in the program's own GSettings.
+    void SetGSettings(bool animations) {
+        ASSERT_TRUE(WriteFile(Home("glib-2.0/settings/keyfile"),
+                              QByteArray("[org/gnome/desktop/interface]\nenable-animations=") +
+                                  (animations ? "true" : "false") + "\n"));
+    }
+
+    // KDE's settings, on KDE.
+    void SetKdeGlobals(const QByteArray& text) {
+        extraEnvironment.insert("XDG_CURRENT_DESKTOP", "KDE");
+        ASSERT_TRUE(WriteFile(Home("kdeglobals"), text));
+    }
+
+    // Whether the picture moves over 2.5 s (its first frame stays 1.58 s), and the program works
+    // for it: with reduced motion the frame stays and nothing runs.
+    void ExpectMotion(qulonglong window, bool plays) {
+        const QImage before = x.Screenshot(window);
+        EXPECT_GT(ColoursOfThePicture(before), 100u) << "no picture";
+        const long ticks = TicksOver(program.processId(), 2500);
+        const bool changed = x.Screenshot(window).copy(Picture) != before.copy(Picture);
+        EXPECT_EQ(changed, plays);
+        if (plays) {
+            EXPECT_GT(ticks, 0) << "no work while playing";
+        } else {
+            EXPECT_LE(ticks, 1) << "work while a still frame is shown";
+        }
     }
 
   private:
     QProcess manager_;
 };
 
-// With reduced motion the first frame stays and nothing runs; without, it plays.
+// Each desktop keeps "reduce animations" in a place of its own; the program is started with the
+// setting in one of them, and none in the others.
 TEST_F(ProgramMotion, AStillFrameWhenTheDesktopAsksForNoAnimations) {
     const struct {
         const char* name;
-        QString animations;
+        std::function<void()> set;
         bool plays;
     } rows[] = {
-        {"animations off", "0", false},
-        {"animations on", "1", true},
+        {"XSETTINGS off", [this] { PublishSettings("0"); }, false},
+        {"XSETTINGS on", [this] { PublishSettings("1"); }, true},
+        {"GSettings off", [this] { SetGSettings(false); }, false},
+        {"GSettings on", [this] { SetGSettings(true); }, true},
+        {"KDE speed 0",
+         [this] {
+             SetKdeGlobals(
+                 "[General]\nColorScheme=BreezeDark\n\n"
+                 "[KDE]\nAnimationDurationFactor=0\nSingleClick=false\n");
+         },
+         false},
+        {"KDE speed 1", [this] { SetKdeGlobals("[KDE]\nAnimationDurationFactor=1\n"); }, true},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
-        ASSERT_NO_FATAL_FAILURE(PublishSettings(row.animations));
+        NoDesktopSettings();
+        ASSERT_NO_FATAL_FAILURE(row.set());
         const qulonglong window = StartPainted({"12345"});
         ASSERT_NE(window, 0u);
-        const QImage first = x.Screenshot(window);
-        EXPECT_GT(ColoursOfThePicture(first), 100u) << "no picture";
-        // The first frame stays 1.58 s.
-        const long ticks = TicksOver(program.processId(), 2500);
-        const bool changed = x.Screenshot(window).copy(Picture) != first.copy(Picture);
-        EXPECT_EQ(changed, row.plays);
-        if (row.plays) {
-            EXPECT_GT(ticks, 0) << "no work while playing";
-        } else {
-            EXPECT_LE(ticks, 1) << "work while a still frame is shown";
+        ExpectMotion(window, row.plays);
+        StopProgram();
+        StopSettings();
+    }
+}
+
+// The window follows each change where the desktop announces it: the animation stops, and goes
+// on again.
+TEST_F(ProgramMotion, FollowsTheDesktopWhileOpen) {
+    TestSupport::SettingsPortal portal(x);
+    const struct {
+        const char* name;
+        std::function<void(bool animations)> set;
+    } rows[] = {
+        {"the settings portal",
+         [&](bool animations) {
+             ASSERT_TRUE(portal.SetAnimations(animations)) << "the portal never answered";
+             extraEnvironment.insert("DBUS_SESSION_BUS_ADDRESS", portal.Address());
+         }},
+        {"XSETTINGS", [&](bool animations) { PublishSettings(animations ? "1" : "0"); }},
+        {"GSettings", [&](bool animations) { SetGSettings(animations); }},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        NoDesktopSettings();
+        ASSERT_NO_FATAL_FAILURE(row.set(false));
+        const qulonglong window = StartPainted({"12345"});
+        ASSERT_NE(window, 0u);
+        ExpectMotion(window, false);
+        for (bool animations : {true, false}) {
+            SCOPED_TRACE(animations ? "turned on" : "turned off");
+            ASSERT_NO_FATAL_FAILURE(row.set(animations));
+            // Past the time the change takes to reach the program.
+            QThread::msleep(300);
+            ExpectMotion(window, animations);
         }
         StopProgram();
         StopSettings();

@@ -207,4 +207,31 @@ TEST_F(Animation, WithReducedMotionShowsTheFirstFrameAndSetsNoTimer) {
     }
 }
 
+// Asked for reduced motion while it plays, it stays on the frame shown, however long; back to
+// full motion, that frame stays its delay and the next one follows.
+TEST_F(Animation, FollowsTheDesktopsMotionWhileItPlays) {
+    Open("", {100, 200, 300});
+    image->Shown();
+    clock->Advance(100);
+    image->MotionChanged(Gui::Motion::Reduced);
+    for (int step = 0; step < 10; ++step) clock->Advance(1000);
+    image->OnScreenChanged(false);
+    image->OnScreenChanged(true);
+    EXPECT_EQ(decoder->Log, "read 0;read 1;");
+    image->MotionChanged(Gui::Motion::Full);
+    EXPECT_EQ(clock->Delays.back(), 200);
+    clock->Advance(200);
+    EXPECT_EQ(decoder->Log, "read 0;read 1;read 2;");
+}
+
+// A change before the form was shown leaves the first frame to Shown.
+TEST_F(Animation, AMotionChangeBeforeItIsShownReadsNothing) {
+    Open("", {100}, Gui::Motion::Reduced);
+    image->MotionChanged(Gui::Motion::Full);
+    EXPECT_FALSE(clock->Pending());
+    EXPECT_EQ(decoder->Log, "");
+    image->Shown();
+    EXPECT_TRUE(clock->Pending());
+}
+
 }  // namespace
