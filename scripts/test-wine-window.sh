@@ -3,9 +3,10 @@
 # Japanese locale (code page 932), checked from outside as the Linux window tests check the Linux
 # program: place and size, pixels, the centred message, the animation, the hover mark, the check
 # box and its settings file, the drag with and without a window manager, the close button, what a
-# screen reader finds through MSAA, and the same window at 144 DPI. Run by scripts/test.sh after
-# scripts/test-windows.sh has built the program. Every check prints what it saw when it fails;
-# the script fails if any check did.
+# screen reader finds through MSAA, the same window at 144 DPI, and a still picture while "Show
+# animations in Windows" is off, at start or turned off while the window is open. Run by
+# scripts/test.sh after scripts/test-windows.sh has built the program. Every check prints what it
+# saw when it fails; the script fails if any check did.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/xvfb.sh
@@ -300,38 +301,47 @@ if open 12345; then
 fi
 set_dpi 96
 
-# reduced_motion: with "Show animations in Windows" off, set by another program as the Settings
-# app sets it and kept in the prefix, the window shows the animation's first frame, still, and
-# takes no processor time; on again, it plays.
+# "Show animations in Windows" as another program sets it, as a settings panel would: kept in the
+# prefix for programs started later, and announced to the open windows (WM_SETTINGCHANGE).
 animation_setting() { "$wine" "$PWD/$build/app/client_area_animation.exe" "$@" 2>&1 | tr -d '\r'; }
 cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }
-reduced_motion() {
-  animation_setting off >/dev/null
-  check "the animation setting read back by another program" off "$(animation_setting)"
-  if open 12345; then
-    shot first
-    local colours before used
-    colours=$(convert "$work/first.png" -crop 350x235+112+93 -unique-colors -format %w info:)
-    [ "$colours" -gt 100 ] || fail "reduced motion: no picture, $colours colours where it stands"
-    # The first frame stays 1.58 s.
-    before=$(cpu_ticks "$pid")
-    sleep 2.5
-    used=$(($(cpu_ticks "$pid") - before))
-    shot second
-    check "what changes in 2.5 s with reduced motion" none "$(changed first second)"
-    # Wine's own threads in the process take a tick now and then; the animation takes several.
-    [ "$used" -le 2 ] || fail "reduced motion: $used ticks of processor time in 2.5 s"
-    stop
-  fi
-  animation_setting on >/dev/null
-  if open 12345; then
-    shot first
-    eventually animates || fail "the animation stands still once animations are on again"
-    stop
-  fi
+# stands_still LABEL: the window shows the animation's picture, which stays as it is for 3 s
+# (longer than any of its frames stays, 2.8 s at most), and takes no processor time.
+stands_still() {
+  local colours before used
+  shot first
+  colours=$(convert "$work/first.png" -crop 350x235+112+93 -unique-colors -format %w info:)
+  [ "$colours" -gt 100 ] || fail "$1: no picture, $colours colours where it stands"
+  before=$(cpu_ticks "$pid")
+  sleep 2.5
+  used=$(($(cpu_ticks "$pid") - before))
+  sleep 0.5
+  shot second
+  check "what changes in 3 s $1" none "$(changed first second)"
+  # Wine's own threads in the process take a tick now and then; the animation takes 8 to 13
+  # in 3 s.
+  [ "$used" -le 2 ] || fail "$1: $used ticks of processor time in 2.5 s"
 }
-echo "Windows program: reduced motion"
-reduced_motion
+echo "Windows program: reduced motion, at start and while the window is open"
+animation_setting off >/dev/null
+check "the animation setting read back by another program" off "$(animation_setting)"
+if open 12345; then
+  stands_still "with animations off at start"
+  stop
+fi
+animation_setting on >/dev/null
+if open 12345; then
+  shot first
+  eventually animates || fail "the animation stands still with animations on at start"
+  animation_setting off >/dev/null
+  # The setting has been announced when the program that set it ends; a frame may be on its way.
+  sleep 0.5
+  stands_still "once animations are turned off while the window is open"
+  animation_setting on >/dev/null
+  shot first
+  eventually animates || fail "the animation stands still once animations are turned on again"
+  stop
+fi
 
 echo "Wine window stage: $((SECONDS - start)) s, $failures failed checks"
 [ "$failures" -eq 0 ]

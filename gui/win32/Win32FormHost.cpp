@@ -4,12 +4,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 #include "gui/core/Form.h"
 #include "gui/core/FormLayout.h"
 #include "gui/core/LzwGifDecoder.h"
 #include "gui/core/Placement.h"
+#include "gui/win32/DesktopMotion.h"
 #include "gui/win32/EmbeddedResource.h"
 #include "gui/win32/Win32Accessible.h"
 #include "gui/win32/Win32Canvas.h"
@@ -35,13 +37,6 @@ void RegisterWindowClass(WNDPROC procedure) {
     (void)registered;
 }
 
-// Windows' "Show animations in Windows" (Settings, Accessibility, Visual effects) clears it.
-Motion MotionOfDesktop() {
-    BOOL animations = TRUE;
-    if (!SystemParametersInfoW(SPI_GETCLIENTAREAANIMATION, 0, &animations, 0)) return Motion::Full;
-    return animations ? Motion::Full : Motion::Reduced;
-}
-
 DWORD StyleOf(const FormLayout& layout) {
     return layout.Border == BorderStyle::None ? WS_POPUP : WS_OVERLAPPEDWINDOW;
 }
@@ -52,7 +47,7 @@ void Win32FormHost::Attach(Form& form, const FormLayout& layout) {
     form_ = &form;
     width_ = layout.ClientWidth;
     height_ = layout.ClientHeight;
-    motion_ = MotionOfDesktop();
+    motion_ = ReadDesktopMotion();
     RegisterWindowClass(WindowProc);
     const std::wstring title(layout.Title.begin(), layout.Title.end());
     const DWORD extended = layout.StackingOrder == Stacking::StayOnTop ? WS_EX_TOPMOST : 0;
@@ -104,6 +99,9 @@ LRESULT Win32FormHost::Handle(UINT message, WPARAM w, LPARAM l) {
         case WM_TIMER:
             FireTimer(w);
             return 0;
+        case WM_SETTINGCHANGE:
+            if (w == SPI_SETCLIENTAREAANIMATION) FollowDesktopMotion();
+            break;
         case WM_DPICHANGED: {
             const RECT* suggested = reinterpret_cast<const RECT*>(l);
             SetWindowPos(window_, nullptr, suggested->left, suggested->top, 0, 0,
@@ -243,6 +241,13 @@ void Win32FormHost::FireTimer(UINT_PTR id) {
     for (Win32Timer* timer : timers_) {
         if (timer->Id() == id) return timer->Fire();
     }
+}
+
+// A program that changes a setting with SPIF_SENDCHANGE has Windows send every top-level window
+// WM_SETTINGCHANGE with the setting's SPI_SET action.
+void Win32FormHost::FollowDesktopMotion() {
+    const Motion motion = ReadDesktopMotion();
+    if (std::exchange(motion_, motion) != motion) form_->SetMotion(motion);
 }
 
 std::unique_ptr<FrameDecoder> Win32FormHost::OpenAnimation(const std::string& picture) {

@@ -34,7 +34,7 @@ class Win32FormHost : public SystemFormHost {
     void Show() override;
     std::unique_ptr<Timer> CreateTimer() override;
     std::unique_ptr<FrameDecoder> OpenAnimation(const std::string& picture) override;
-    // Read once, when the form is attached: the animation plays or stands still for the run.
+    // Read when the form is attached, and again each time Windows announces a change.
     Motion DesktopMotion() const override { return motion_; }
 
     void Invalidate() override { InvalidateRect(window_, nullptr, FALSE); }
@@ -61,6 +61,7 @@ class Win32FormHost : public SystemFormHost {
     // Sizes the window and its back buffer for `dpi`.
     void Scale(UINT dpi);
     void FireTimer(UINT_PTR id);
+    void FollowDesktopMotion();
 
     Form* form_ = nullptr;
     Motion motion_ = Motion::Full;
