@@ -1,5 +1,6 @@
 #include "app/ProgramOptions.h"
 
+#include "lib/Version.h"
 #include "platform/os/ProgramIdentity.h"
 
 namespace ProgramOptions {
@@ -30,7 +31,7 @@ std::optional<std::string> InformationRequested(std::u16string_view firstArgumen
     if (firstArgument == u"--help")
         return "Usage: " + std::string(CommandName) + std::string(Usage);
     if (firstArgument == u"--version") {
-        return std::string(CommandName) + " " MOJITALLY_VERSION "\n";
+        return std::string(CommandName) + " " MOJITALLY_VERSION_STRING "\n";
     }
     return std::nullopt;
 }

@@ -1,6 +1,6 @@
 # Cross build for 64-bit Windows with Debian's MinGW-w64. The posix thread variant of the
-# compiler gives std::thread; everything is linked statically so the programs run under Wine
-# without hunting for the compiler's DLLs.
+# compiler gives std::thread; everything, programs and the library's DLL alike, is linked with the
+# compiler's runtime built in, so that they run under Wine or on Windows without its DLLs.
 set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR x86_64)
 
@@ -15,6 +15,7 @@ set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-static")
+set(CMAKE_SHARED_LINKER_FLAGS_INIT "-static")
 
 # ctest runs the programs under Wine; the caller chooses the prefix through WINEPREFIX.
 find_program(MOJITALLY_WINE64 NAMES wine64 PATHS /usr/lib/wine NO_CMAKE_FIND_ROOT_PATH)

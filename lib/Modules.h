@@ -4,6 +4,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/os/Export.h"
+
 // Module start and stop. Every module starts once, the modules it depends on first, and stops in
 // the reverse order; the order is the explicit list below, never static-initialisation order.
 namespace Modules {
@@ -15,7 +17,7 @@ struct Module {
 };
 
 // The library's modules in start order; the program appends its window module.
-std::vector<Module> LibraryModules();
+MOJITALLY_API std::vector<Module> LibraryModules();
 
 enum class Step { Initialize, Finalize };
 using Trace = std::function<void(Step, std::string_view name)>;
@@ -23,7 +25,7 @@ using Trace = std::function<void(Step, std::string_view name)>;
 // Starts the modules on construction and stops the started ones in reverse on destruction. If a
 // module fails to start, those already started are stopped before the error goes on. Only one
 // set of modules may be running at a time.
-class Running {
+class MOJITALLY_API Running {
   public:
     explicit Running(std::vector<Module> modules, Trace trace = {});
     ~Running();

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Builds the Debian package of the program with cpack and checks it the way a user would meet
-# it: lintian finds no error, its metadata validates, and the program unpacked from it (not the
-# build folder's) starts and shows its window on a private X server.
+# Builds the Debian packages of the program and of the library's development files with cpack and
+# checks them the way a user would meet them: lintian finds no error in either, the program's
+# metadata validates, the program unpacked from it (not the build folder's) starts and shows its
+# window on a private X server, and a project of its own finds the library unpacked elsewhere.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/xvfb.sh
@@ -14,11 +15,12 @@ cmake --build --preset package
 rm -f "$build"/*.deb
 (cd "$build" && cpack >cpack.log 2>&1) || { cat "$build/cpack.log" >&2; exit 1; }
 package=$(ls "$build"/mojitally_*.deb)
+dev_package=$(ls "$build"/libmojitally-dev_*.deb)
 
 # As root, lintian warns that it runs as root; that line is no finding. Its hardening tags are
 # warnings and notes, and fail the package too.
-lintian --fail-on error --display-info "$package" 2> >(grep -v '^running with root privileges' >&2) |
-  tee "$build/lintian.log"
+lintian --fail-on error --display-info "$package" "$dev_package" \
+  2> >(grep -v '^running with root privileges' >&2) | tee "$build/lintian.log"
 if grep -q ' hardening-' "$build/lintian.log"; then
   echo "package: lintian finds the program unhardened" >&2
   exit 1
@@ -63,4 +65,18 @@ window=$(timeout 30 xdotool search --sync --onlyvisible --name '^FormMain$' | he
 kill "$program_pid" 2>/dev/null || true
 wait "$program_pid" 2>/dev/null || true
 [ -n "$window" ] || fail "the unpacked program showed no window"
-echo "package: $package passes lintian, is hardened and shows its window when unpacked"
+
+# The library's package, unpacked elsewhere: its CMake package and its pkg-config file find it.
+dev_root="$work/dev"
+dpkg-deb -x "$dev_package" "$dev_root"
+cmake -S tests/consumer -B "$work/consumer" -G Ninja -DCMAKE_PREFIX_PATH="$dev_root/usr" \
+  >"$work/consumer.log" || { cat "$work/consumer.log" >&2; fail "the library is not found"; }
+cmake --build "$work/consumer" --target consumer >"$work/consumer.log" ||
+  { cat "$work/consumer.log" >&2; fail "a consumer of the library does not build"; }
+XDG_CONFIG_HOME="$work/home" "$work/consumer/consumer" >/dev/null ||
+  fail "the library's consumer printed a wrong text"
+pc_path=$(dirname "$(find "$dev_root" -name mojitally.pc)")
+PKG_CONFIG_PATH="$pc_path" pkg-config --exists 'mojitally = '"$(dpkg-deb -f "$package" Version)" ||
+  fail "pkg-config does not find the library"
+echo "package: $package and $dev_package pass lintian; the program is hardened and shows its"
+echo "package: window, and the library is found and used, each unpacked"

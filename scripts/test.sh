@@ -41,6 +41,10 @@ stage "tests under the sanitizers" xvfb-run -a -s "-screen 0 1280x1024x24" ctest
 stage "tests in a Japanese locale" env LANG=ja_JP.UTF-8 LC_ALL=ja_JP.UTF-8 \
   xvfb-run -a -s "-screen 0 1280x1024x24" ctest --preset asan -L 'quick|qt|display'
 
+# The library as other projects use it: installed, by pkg-config, as a subproject, shared,
+# under ThreadSanitizer and for Windows.
+stage "the library for other projects" scripts/test-library.sh
+
 # The Debian package, checked and started from where it unpacks.
 stage "the Debian package" scripts/package.sh
 

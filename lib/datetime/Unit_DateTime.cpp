@@ -1,5 +1,8 @@
 #include "lib/datetime/Unit_DateTime.h"
 
+#include <atomic>
+#include <mutex>
+#include <span>
 #include <string_view>
 
 #include "lib/env/All_File.h"
@@ -10,7 +13,12 @@
 namespace Unit_DateTime {
 namespace {
 
+// The table is filled under the lock and read without it once `filled` says so. Not a
+// std::call_once: a table that stays empty (a file without lines, a file that fails to read) is
+// filled again on the next call, and finalisation empties it for a later start.
 AGengoInfos gengoInfos;
+std::mutex fillLock;
+std::atomic<bool> filled = false;
 
 bool InAcceptedRange(const RDate& date) {
     for (int32_t field : {date.Year, date.Month, date.Day}) {
@@ -53,10 +61,17 @@ RGengoInfo ParseGengoLine(std::u16string_view line) {
     return info;
 }
 
-const RGengoInfo* EntryAt(int32_t index) {
+// The era table, filled on first use; read only once filled, since it changes only while empty.
+std::span<const RGengoInfo> Table() {
     LoadGengoInfos();
-    if (index < 0 || static_cast<size_t>(index) >= gengoInfos.size()) return nullptr;
-    return &gengoInfos[index];
+    if (!filled.load(std::memory_order_acquire)) return {};
+    return gengoInfos;
+}
+
+const RGengoInfo* EntryAt(int32_t index) {
+    const std::span<const RGengoInfo> table = Table();
+    if (index < 0 || static_cast<size_t>(index) >= table.size()) return nullptr;
+    return &table[index];
 }
 
 // Out-of-range dates share day number 0 with 1858-11-17, so they are kept out of the comparison
@@ -82,6 +97,8 @@ const AGengoInfos& GengoInfos = gengoInfos;
 void InitializeModule() {}
 
 void FinalizeModule() {
+    const std::lock_guard lock(fillLock);
+    filled.store(false, std::memory_order_relaxed);
     AGengoInfos().swap(gengoInfos);
 }
 
@@ -114,25 +131,30 @@ int32_t ModifiedJulianDay(const RDate& Date) {
 }
 
 void LoadGengoInfos() {
+    if (filled.load(std::memory_order_acquire)) return;
+    const std::lock_guard lock(fillLock);
     if (!gengoInfos.empty()) return;
     const std::u16string path = All_File::AppDataPath(false) + u"Gengo.txt";
     if (!Platform::FileExists(path)) {
         gengoInfos.assign(BuiltinGengoInfos.begin(), BuiltinGengoInfos.end());
-        return;
+    } else {
+        const std::u16string text = Platform::ReadUtf8File(path);
+        for (std::u16string_view line : SplitLines(text)) {
+            gengoInfos.push_back(ParseGengoLine(line));
+        }
     }
-    const std::u16string text = Platform::ReadUtf8File(path);
-    for (std::u16string_view line : SplitLines(text)) gengoInfos.push_back(ParseGengoLine(line));
+    filled.store(!gengoInfos.empty(), std::memory_order_release);
 }
 
 void FindGengo(const RDate& Date, int32_t& GengoIndex, int32_t& GengoYear) {
-    LoadGengoInfos();
+    const std::span<const RGengoInfo> table = Table();
     GengoIndex = -1;
     GengoYear = 0;
     if (!InAcceptedRange(Date)) return;
-    for (size_t i = gengoInfos.size(); i-- > 0;) {
-        if (!Contains(gengoInfos[i], Date)) continue;
+    for (size_t i = table.size(); i-- > 0;) {
+        if (!Contains(table[i], Date)) continue;
         GengoIndex = static_cast<int32_t>(i);
-        GengoYear = Date.Year - gengoInfos[i].StartYear + 1;
+        GengoYear = Date.Year - table[i].StartYear + 1;
         return;
     }
 }

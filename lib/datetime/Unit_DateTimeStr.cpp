@@ -103,7 +103,7 @@ std::u16string DayText(int32_t Day, int32_t Style) {
     return NumberText(Day, Style);
 }
 
-std::u16string DateText(const RDate& Date, const std::u16string& Separator, int32_t YearStyle,
+std::u16string DateText(const RDate& Date, std::u16string_view Separator, int32_t YearStyle,
                         int32_t MonthStyle, int32_t DayStyle) {
     const bool kanji = Separator == KanjiMarker;
     std::u16string text = YearText(Date, YearStyle);

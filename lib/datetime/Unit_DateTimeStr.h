@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "lib/types/Unit_Type.h"
+#include "platform/os/Export.h"
 
 // Dates as Japanese or Western text. A style number that a function does not know gives an
 // empty part; nothing else is checked.
@@ -13,8 +14,8 @@ namespace Unit_DateTimeStr {
 
 using Unit_Type::RDate;
 
-void InitializeModule();
-void FinalizeModule();
+MOJITALLY_API void InitializeModule();
+MOJITALLY_API void FinalizeModule();
 
 // Month names, January first: entry Month - 1 names month Month.
 inline constexpr std::array<std::u16string_view, 12> MonthKanjiNames = {
@@ -34,19 +35,21 @@ inline constexpr std::u16string_view KanjiMarker = u"漢";
 // (3, 4) or name (5-7) followed by the year within the era in plain (3, 5), full-width (4, 6) or
 // positional kanji (7) numerals; a date in no era gives the plain Western year. The era styles
 // fill the era table on first use and pass on its errors.
-std::u16string YearText(const RDate& Date, int32_t Style);
+[[nodiscard]] MOJITALLY_API std::u16string YearText(const RDate& Date, int32_t Style);
 
 // Styles 0-4 write any number: plain, blank-padded to two, zero-padded to two, full-width,
 // positional kanji. Styles 5-10 name months 1 to 12 (kanji, kana, English in capitals, English,
 // three capitals, three letters) and give an empty text for any other month.
-std::u16string MonthText(int32_t Month, int32_t Style);
+[[nodiscard]] MOJITALLY_API std::u16string MonthText(int32_t Month, int32_t Style);
 
 // Styles 0-4 as the number styles of MonthText.
-std::u16string DayText(int32_t Day, int32_t Style);
+[[nodiscard]] MOJITALLY_API std::u16string DayText(int32_t Day, int32_t Style);
 
 // Year, month and day joined by `Separator`, or followed by 年, 月 and 日 when `Separator` is
 // exactly KanjiMarker.
-std::u16string DateText(const RDate& Date, const std::u16string& Separator, int32_t YearStyle,
-                        int32_t MonthStyle, int32_t DayStyle);
+[[nodiscard]] MOJITALLY_API std::u16string DateText(const RDate& Date,
+                                                    std::u16string_view Separator,
+                                                    int32_t YearStyle, int32_t MonthStyle,
+                                                    int32_t DayStyle);
 
 }  // namespace Unit_DateTimeStr

@@ -6,19 +6,20 @@
 
 #include "lib/env/Unit_Rect.h"
 #include "lib/types/Unit_Type.h"
+#include "platform/os/Export.h"
 
 // The option record of one text-drawing call, with its defaults.
 namespace All_Draw {
 
 // Stops by releasing SavedTextOption, the texts of TextOption and FontFamilyName.
-void InitializeModule();
-void FinalizeModule();
+MOJITALLY_API void InitializeModule();
+MOJITALLY_API void FinalizeModule();
 
 struct RAllDrawTextOptionAccess;
 
 // A value record: copying it copies its texts. A fresh record holds zero, false and empty in
 // every field; Init gives it the drawing defaults.
-class RAllDrawTextOption {
+class MOJITALLY_API RAllDrawTextOption {
   public:
     Unit_Rect::Rect DrawRect;
     Unit_Rect::Rect ClipRect;
@@ -55,8 +56,8 @@ class RAllDrawTextOption {
 // Module-level state for drawing code built on this module: an option record it may share
 // between calls (not given its defaults at start), the family to fall back on when a record names
 // none, and an option record it may save to restore later.
-extern RAllDrawTextOption TextOption;
-extern std::u16string FallbackFontFamilyName;
-extern std::unique_ptr<RAllDrawTextOption> SavedTextOption;
+extern MOJITALLY_API RAllDrawTextOption TextOption;
+extern MOJITALLY_API std::u16string FallbackFontFamilyName;
+extern MOJITALLY_API std::unique_ptr<RAllDrawTextOption> SavedTextOption;
 
 }  // namespace All_Draw

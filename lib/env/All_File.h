@@ -2,17 +2,19 @@
 
 #include <string>
 
+#include "platform/os/Export.h"
+
 namespace All_File {
 
 // Sets IsWindows11 and then Unit_Type::IconFontName.
-void InitializeModule();
-void FinalizeModule();
+MOJITALLY_API void InitializeModule();
+MOJITALLY_API void FinalizeModule();
 
 // True when the operating system names itself exactly "Windows 11"; set once at start-up.
-extern const bool& IsWindows11;
+extern MOJITALLY_API const bool& IsWindows11;
 
 // The icon font for a system that is or is not Windows 11.
-std::u16string IconFontNameFor(bool windows11);
+[[nodiscard]] MOJITALLY_API std::u16string IconFontNameFor(bool windows11);
 
 // How a path splits into folders and a file name.
 enum class PathRules {
@@ -29,18 +31,20 @@ inline constexpr PathRules HostPathRules = PathRules::Posix;
 #endif
 
 // Everything after the last separator, or `Path` itself when it has none.
-std::u16string FileNameOf(const std::u16string& Path, PathRules Rules = HostPathRules);
+[[nodiscard]] MOJITALLY_API std::u16string FileNameOf(const std::u16string& Path,
+                                                      PathRules Rules = HostPathRules);
 // The file name without its last "." and what follows it.
-std::u16string FileTitleOf(const std::u16string& Path, PathRules Rules = HostPathRules);
+[[nodiscard]] MOJITALLY_API std::u16string FileTitleOf(const std::u16string& Path,
+                                                       PathRules Rules = HostPathRules);
 
 // The running program's file name without folder and extension.
-std::u16string AppName();
+[[nodiscard]] MOJITALLY_API std::u16string AppName();
 
 // The program's per-user data folder: the home path joined with AppName(), no trailing
 // separator. With `Create` a missing folder is created with its parents, and a failure to create
 // it is ignored; without it the file system is not touched.
-std::u16string AppDataDir(bool Create);
+MOJITALLY_API std::u16string AppDataDir(bool Create);
 // AppDataDir(Create) with a trailing separator.
-std::u16string AppDataPath(bool Create);
+MOJITALLY_API std::u16string AppDataPath(bool Create);
 
 }  // namespace All_File

@@ -3,15 +3,17 @@
 #include <memory>
 #include <string>
 
+#include "platform/os/Export.h"
+
 // A ready-made header handler for mail messages: it makes them write header texts as UTF-8
 // encoded words in Base64.
 namespace Unit_Mail {
 
 // Creates Dummy; finalisation releases it.
-void InitializeModule();
-void FinalizeModule();
+MOJITALLY_API void InitializeModule();
+MOJITALLY_API void FinalizeModule();
 
-class TDummy {
+class MOJITALLY_API TDummy {
   public:
     // Fits a message's OnInitializeISO event. Ignores the values passed in, touches nothing else
     // and keeps no state, so any thread may call it.
@@ -20,6 +22,6 @@ class TDummy {
 
 // Installed on a message with
 // Message.OnInitializeISO = std::bind_front(&TDummy::IdMessage_InitializeISO, Dummy.get());
-extern const std::unique_ptr<TDummy>& Dummy;
+extern MOJITALLY_API const std::unique_ptr<TDummy>& Dummy;
 
 }  // namespace Unit_Mail

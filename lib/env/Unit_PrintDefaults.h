@@ -5,6 +5,7 @@
 #include <string>
 
 #include "lib/env/Unit_Rect.h"
+#include "platform/os/Export.h"
 
 // The default page for printing: A4 portrait, in millimetres, in screen pixels at 96 dots per
 // inch and in print pixels at PrintDpi. The pixel sizes are fixed constants, not computed from
@@ -13,29 +14,32 @@ namespace Unit_PrintDefaults {
 
 // Starts with ResetPrintDefaults; stops by releasing the printer's measured page and emptying
 // PrinterName.
-void InitializeModule();
-void FinalizeModule();
+MOJITALLY_API void InitializeModule();
+MOJITALLY_API void FinalizeModule();
 
-void ResetPrintDefaults();
+MOJITALLY_API void ResetPrintDefaults();
 
-extern const int32_t& PrintDpi;
-extern const float& PrintToScreenRatio;  // multiplies a print pixel length into screen pixels
-extern const float& ScreenToPrintRatio;  // multiplies a screen pixel length into print pixels
-extern const int32_t& PaperKind;         // a Windows DEVMODE paper code; 9 is A4
-extern const Unit_Rect::Point& PaperSizePrintPx;
-extern const Unit_Rect::Point& PaperOffsetPrintPx;  // the unprintable margin at each edge
-extern const Unit_Rect::Point& PrintableSizePrintPx;
-extern const Unit_Rect::Point& PaperSizeScreenPx;
-extern const Unit_Rect::Point& PaperSizeMm;
+extern MOJITALLY_API const int32_t& PrintDpi;
+extern MOJITALLY_API const float&
+    PrintToScreenRatio;  // multiplies a print pixel length into screen pixels
+extern MOJITALLY_API const float&
+    ScreenToPrintRatio;  // multiplies a screen pixel length into print pixels
+extern MOJITALLY_API const int32_t& PaperKind;  // a Windows DEVMODE paper code; 9 is A4
+extern MOJITALLY_API const Unit_Rect::Point& PaperSizePrintPx;
+extern MOJITALLY_API const Unit_Rect::Point&
+    PaperOffsetPrintPx;  // the unprintable margin at each edge
+extern MOJITALLY_API const Unit_Rect::Point& PrintableSizePrintPx;
+extern MOJITALLY_API const Unit_Rect::Point& PaperSizeScreenPx;
+extern MOJITALLY_API const Unit_Rect::Point& PaperSizeMm;
 
 // The printer that printing code selected: -1 and an empty name select the system's default
 // printer. The reset selects the default printer again.
-extern int32_t PrinterIndex;
-extern std::u16string PrinterName;
+extern MOJITALLY_API int32_t PrinterIndex;
+extern MOJITALLY_API std::u16string PrinterName;
 
 // The sheet and the printable area in print pixels as measured on the selected printer, for
 // printing code that asks the printer; empty while the A4 defaults above apply.
-extern std::unique_ptr<Unit_Rect::Point> PrinterPaperSizePrintPx;
-extern std::unique_ptr<Unit_Rect::Point> PrinterPrintableSizePrintPx;
+extern MOJITALLY_API std::unique_ptr<Unit_Rect::Point> PrinterPaperSizePrintPx;
+extern MOJITALLY_API std::unique_ptr<Unit_Rect::Point> PrinterPrintableSizePrintPx;
 
 }  // namespace Unit_PrintDefaults

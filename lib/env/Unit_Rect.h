@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "platform/os/Export.h"
+
 // The point and rectangle types that the environment and drawing modules share, and the
 // conversion from float to integer rectangles.
 namespace Unit_Rect {
@@ -29,11 +31,11 @@ struct RectF {
     float Bottom = 0;
 };
 
-void InitializeModule();
-void FinalizeModule();
+MOJITALLY_API void InitializeModule();
+MOJITALLY_API void FinalizeModule();
 
 // Each coordinate truncated toward zero. A coordinate beyond the 32-bit range (infinities
 // included) saturates to the nearest end of the range, and NaN gives 0.
-Rect RectFToRect(const RectF& R);
+MOJITALLY_API Rect RectFToRect(const RectF& R);
 
 }  // namespace Unit_Rect

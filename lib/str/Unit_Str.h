@@ -6,27 +6,29 @@
 #include <string_view>
 
 #include "lib/str/ConversionLists.h"
+#include "platform/os/Export.h"
 
 namespace Unit_Str {
 
-void InitializeModule();
-void FinalizeModule();
+MOJITALLY_API void InitializeModule();
+MOJITALLY_API void FinalizeModule();
 
 // Decimal text: "-" before negative values, no grouping, no padding.
-std::u16string IntToStrPlain(int32_t Value);
+[[nodiscard]] MOJITALLY_API std::u16string IntToStrPlain(int32_t Value);
 
 // Decimal text padded to at least `Width` characters ("0" or " " in front) and, with `Grouping`,
 // split into threes by "," (values of 1000 or more) or " " (padded values below 1000).
 // Negative values keep their minus sign at the front of the digits: zero padding goes between
 // the sign and the digits ("-005"), space padding before the sign ("  -5"), and the digits after
 // the sign are padded and grouped as the value's magnitude would be, in Width - 1 characters.
-std::u16string FormatIntStr(int32_t Value, int32_t Width, bool Grouping, bool ZeroPad);
+[[nodiscard]] MOJITALLY_API std::u16string FormatIntStr(int32_t Value, int32_t Width, bool Grouping,
+                                                        bool ZeroPad);
 
 // `Text` as an integer; 0 when it is longer than 10 characters, `Default` when it does not convert.
-int32_t SafeStrToInt(const std::u16string& Text, int32_t Default);
+MOJITALLY_API int32_t SafeStrToInt(const std::u16string& Text, int32_t Default);
 
 // `Count` copies of `Text`; empty for a `Count` of 0 or less.
-std::u16string RepeatStr(const std::u16string& Text, int32_t Count);
+[[nodiscard]] MOJITALLY_API std::u16string RepeatStr(const std::u16string& Text, int32_t Count);
 
 // Numeral tables. KanjiNumDigits is indexed by the digit like KanjiDigits; 0 and 1 are empty,
 // because those digits are written by leaving them out or by the bare unit. Index i of
@@ -42,30 +44,32 @@ constexpr std::array<std::u16string_view, 18> KanjiGroupUnits = {
 
 // Every occurrence of `OldText`, taken left to right without overlaps, replaced by `NewText`;
 // text put in is not searched again. An empty `OldText` leaves `S` unchanged.
-std::u16string ReplaceAllStr(std::u16string_view S, std::u16string_view OldText,
-                             std::u16string_view NewText);
+[[nodiscard]] MOJITALLY_API std::u16string ReplaceAllStr(std::u16string_view S,
+                                                         std::u16string_view OldText,
+                                                         std::u16string_view NewText);
 
 // Replaces character i of `FromChars` by character i of `ToChars`, one position after the other,
 // so a character put in by an earlier position is changed again by a later one ("abc" with "ab"
 // to "ba" gives "aac"). Positions of `FromChars` beyond the end of `ToChars` change nothing.
-std::u16string ReplaceChars(std::u16string_view S, std::u16string_view FromChars,
-                            std::u16string_view ToChars);
+[[nodiscard]] MOJITALLY_API std::u16string ReplaceChars(std::u16string_view S,
+                                                        std::u16string_view FromChars,
+                                                        std::u16string_view ToChars);
 
 // Half-width katakana to full width; a sound mark behind a letter without a voiced form stays.
-std::u16string HankakuKanaToZenkaku(std::u16string_view S);
+[[nodiscard]] MOJITALLY_API std::u16string HankakuKanaToZenkaku(std::u16string_view S);
 // Full-width katakana to half width; ヰ, ヱ, ヮ, ヵ and ヶ stay.
-std::u16string ZenkakuKanaToHankaku(std::u16string_view S);
+[[nodiscard]] MOJITALLY_API std::u16string ZenkakuKanaToHankaku(std::u16string_view S);
 
 // Mode 0 to full width, 1 to half width, 2 katakana to hiragana, 3 hiragana to katakana, 4 to
 // upper case, 5 to lower case; any other mode leaves `S` unchanged.
-std::u16string ConvertCharWidth(std::u16string_view S, uint8_t Mode);
+[[nodiscard]] MOJITALLY_API std::u16string ConvertCharWidth(std::u16string_view S, uint8_t Mode);
 
 // Full-width digits, with "－" (U+FF0D) for a minus sign: ２０２６.
-std::u16string IntToZenkakuStr(int32_t Value);
+[[nodiscard]] MOJITALLY_API std::u16string IntToZenkakuStr(int32_t Value);
 // Kanji digit by digit, zeros included, with "－" for a minus sign: 二〇二六.
-std::u16string IntToKanjiDigitStr(int32_t Value);
+[[nodiscard]] MOJITALLY_API std::u16string IntToKanjiDigitStr(int32_t Value);
 // Positional kanji numerals: 二千二十六, 一万千; 0 gives an empty text. A negative value is "－"
 // followed by the numerals of its magnitude (-5 gives －五), the sign the other two take.
-std::u16string IntToKanjiNumStr(int32_t Value);
+[[nodiscard]] MOJITALLY_API std::u16string IntToKanjiNumStr(int32_t Value);
 
 }  // namespace Unit_Str

@@ -3,17 +3,19 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/os/Export.h"
+
 namespace Unit_Type {
 
-void InitializeModule();
-void FinalizeModule();
+MOJITALLY_API void InitializeModule();
+MOJITALLY_API void FinalizeModule();
 
 // Family name of the system icon font; set once while the modules start (by All_File) and only
 // read afterwards.
-extern const std::u16string& IconFontName;
+extern MOJITALLY_API const std::u16string& IconFontName;
 
 // A calendar date. No field is checked; a zero in any field marks the date as empty.
-struct RDate {
+struct MOJITALLY_API RDate {
     int32_t Year = 0;
     int32_t Month = 0;
     int32_t Day = 0;

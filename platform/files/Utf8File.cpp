@@ -5,9 +5,6 @@
 
 namespace Platform {
 
-EncodingError::EncodingError(const std::string& path)
-    : std::runtime_error("File \"" + path + "\" is not valid UTF-8"), path_(path) {}
-
 std::u16string ReadUtf8File(const std::u16string& path) {
     std::string bytes = ReadWholeFile(path);
     std::string_view text = bytes;

@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "platform/os/Export.h"
 #include "platform/os/UserLanguage.h"
 
 namespace Platform {
@@ -31,7 +32,7 @@ enum class FileFault {
 // folder) and the system's reason, so it can be shown to the user as it stands; what() is in
 // English, Message() in the user's language. The error number is errno, or GetLastError() on
 // Windows.
-class FileError : public std::runtime_error {
+class MOJITALLY_API FileError : public std::runtime_error {
   public:
     FileError(FileAction action, const std::string& path, int errorNumber);
     // Its error number is 0.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/os/Export.h"
+
 namespace Platform {
 
 // The languages the program speaks to its user in.
@@ -8,6 +10,6 @@ enum class Language { English, Japanese };
 // Japanese when the user's locale for messages is Japanese, English otherwise. On Windows the
 // user's display language; elsewhere the first of LC_ALL, LC_MESSAGES and LANG that is set, read
 // from the environment so that it holds even where that locale is not installed.
-Language UserLanguage();
+MOJITALLY_API Language UserLanguage();
 
 }  // namespace Platform

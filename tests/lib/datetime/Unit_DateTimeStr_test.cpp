@@ -150,6 +150,8 @@ TEST_F(DateTextTest, Examples) {
         EXPECT_EQ(DateText({2026, 2, 3}, r.separator, r.yearStyle, r.monthStyle, r.dayStyle),
                   r.expected);
     }
+    // The marker itself is a separator DateText takes as it stands.
+    EXPECT_EQ(DateText({2026, 2, 3}, KanjiMarker, 0, 0, 0), u"2026年2月3日");
 }
 
 }  // namespace
