@@ -85,11 +85,12 @@ cmake -S tests/consumer -B build/library-tsan -G Ninja -DMOJITALLY_SOURCE_DIR="$
   -DMOJITALLY_UNREACHABLE="$(list "${internal[@]}")" >"$work/tsan.log" ||
   { cat "$work/tsan.log" >&2; exit 1; }
 cmake --build build/library-tsan
-# reach HEADER...: builds the sources that include them.
+# reach HEADER...: builds the sources that include them, with the compiler's words in English,
+# which the check below reads whatever the user's language.
 reach() {
   local header targets=()
   for header in "$@"; do targets+=("reach_${header//[\/.]/_}"); done
-  cmake --build build/library-tsan --target "${targets[@]}" >"$work/reach.log" 2>&1
+  LC_ALL=C cmake --build build/library-tsan --target "${targets[@]}" >"$work/reach.log" 2>&1
 }
 reach "${public[@]}" || { cat "$work/reach.log" >&2; fail "a public header is out of reach"; }
 for header in "${internal[@]}"; do
