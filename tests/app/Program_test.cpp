@@ -98,7 +98,7 @@ TEST(ProgramOptions, HelpAndVersionPrintAndEndWithoutADisplay) {
         QByteArray output;
     } rows[] = {
         {"--help", "Usage: mojitally COUNT\n"},
-        {"--version", "mojitally " MOJITALLY_VERSION "\n"},
+        {"--version", "mojitally " MOJITALLY_EXPECTED_VERSION "\n"},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.argument);
