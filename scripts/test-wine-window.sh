@@ -334,8 +334,10 @@ if open 12345; then
   shot first
   eventually animates || fail "the animation stands still with animations on at start"
   animation_setting off >/dev/null
-  # The setting has been announced when the program that set it ends; a frame may be on its way.
-  sleep 0.5
+  # The setting has been announced when the program that set it ends. The program's answer to
+  # the announcement, and a frame that was already due, take a few ticks once: what must stop is
+  # the steady work, measured after the longest frame (2.8 s) has passed.
+  sleep 3
   stands_still "once animations are turned off while the window is open"
   animation_setting on >/dev/null
   shot first
