@@ -7,6 +7,7 @@
 #include "app/Form_MojitallyMain.h"
 #include "platform/os/SystemPrimitives.h"
 #include "tests/gui/core/RecordingHost.h"
+#include "tests/support/OnWindows.h"
 #include "tests/support/TempDir.h"
 
 namespace {
@@ -18,12 +19,8 @@ using TestSupport::WriteFile;
 
 const std::string Key = "InputCharCountOneDayMessageDialogVisible";
 
-#ifdef _WIN32
-constexpr bool OnWindows = true;
-#else
-constexpr bool OnWindows = false;
-#endif
-constexpr int WindowsPathNotFound = 3;  // ERROR_PATH_NOT_FOUND
+using TestSupport::OnWindows;
+using TestSupport::WindowsPathNotFound;
 
 std::string Utf16Be(std::u16string_view text) {
     std::string bytes = "\xFE\xFF";

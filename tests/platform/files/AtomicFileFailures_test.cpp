@@ -9,6 +9,7 @@
 #include "platform/os/FileError.h"
 #include "platform/os/OsServices.h"
 #include "tests/platform/files/AtomicFileError.h"
+#include "tests/support/OnWindows.h"
 #include "tests/support/TempDir.h"
 
 using namespace Platform;
@@ -16,14 +17,6 @@ using namespace TestSupport;
 namespace fs = std::filesystem;
 
 namespace {
-
-#ifdef _WIN32
-constexpr bool OnWindows = true;
-#else
-constexpr bool OnWindows = false;
-#endif
-constexpr int WindowsPathNotFound = 3;  // ERROR_PATH_NOT_FOUND
-constexpr int WindowsAccessDenied = 5;  // ERROR_ACCESS_DENIED
 
 TEST(AtomicFile, FailuresLeaveEverythingAsItWas) {
     TempDir dir;
