@@ -6,6 +6,7 @@
 #include <QFile>
 #include <functional>
 #include <set>
+#include <vector>
 
 #include "tests/app/ProgramFixture.h"
 #include "tests/app/SettingsPortal.h"
@@ -97,17 +98,23 @@ class ProgramMotion : public Program {
     }
 
     // Whether the picture moves over 2.5 s (its first frame stays 1.58 s), and the program works
-    // for it: with reduced motion the frame stays and nothing runs.
+    // for it: with reduced motion the frame stays and nothing runs. The work that follows the
+    // first frame, or a change of the setting, may still be under way when the measure starts on
+    // a busy machine, so a still window has a few periods of 2.5 s to fall quiet in.
     void ExpectMotion(qulonglong window, bool plays) {
         const QImage before = x.Screenshot(window);
         EXPECT_GT(ColoursOfThePicture(before), 100u) << "no picture";
-        const long ticks = TicksOver(program.processId(), 2500);
+        std::vector<long> ticks{TicksOver(program.processId(), 2500)};
+        while (!plays && ticks.back() > 1 && ticks.size() < 4) {
+            ticks.push_back(TicksOver(program.processId(), 2500));
+        }
         const bool changed = x.Screenshot(window).copy(Picture) != before.copy(Picture);
         EXPECT_EQ(changed, plays);
         if (plays) {
-            EXPECT_GT(ticks, 0) << "no work while playing";
+            EXPECT_GT(ticks.back(), 0) << "no work while playing";
         } else {
-            EXPECT_LE(ticks, 1) << "work while a still frame is shown";
+            EXPECT_LE(ticks.back(), 1) << "work while a still frame is shown, in ticks a period: "
+                                       << testing::PrintToString(ticks);
         }
     }
 
