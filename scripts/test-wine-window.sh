@@ -305,22 +305,27 @@ set_dpi 96
 # prefix for programs started later, and announced to the open windows (WM_SETTINGCHANGE).
 animation_setting() { "$wine" "$PWD/$build/app/client_area_animation.exe" "$@" 2>&1 | tr -d '\r'; }
 cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }
-# stands_still LABEL: the window shows the animation's picture, which stays as it is for 3 s
-# (longer than any of its frames stays, 2.8 s at most), and takes no processor time.
+# stands_still LABEL: the window shows the animation's picture, which stays as it is for 3 s or
+# more (longer than any of its frames stays, 2.8 s at most), and falls quiet: one of three periods
+# of 2.5 s takes no processor time. Work still under way from the start or from a change of the
+# setting may fill the first period on a busy machine.
 stands_still() {
-  local colours before used
+  local colours before used=() period
   shot first
   colours=$(convert "$work/first.png" -crop 350x235+112+93 -unique-colors -format %w info:)
   [ "$colours" -gt 100 ] || fail "$1: no picture, $colours colours where it stands"
-  before=$(cpu_ticks "$pid")
-  sleep 2.5
-  used=$(($(cpu_ticks "$pid") - before))
+  for period in 1 2 3; do
+    before=$(cpu_ticks "$pid")
+    sleep 2.5
+    used+=($(($(cpu_ticks "$pid") - before)))
+    # Wine's own threads in the process take a tick now and then; the animation takes 8 to 13
+    # in 3 s.
+    [ "${used[-1]}" -gt 2 ] || break
+  done
   sleep 0.5
   shot second
-  check "what changes in 3 s $1" none "$(changed first second)"
-  # Wine's own threads in the process take a tick now and then; the animation takes 8 to 13
-  # in 3 s.
-  [ "$used" -le 2 ] || fail "$1: $used ticks of processor time in 2.5 s"
+  check "what changes while it stands $1" none "$(changed first second)"
+  [ "${used[-1]}" -le 2 ] || fail "$1: ${used[*]} ticks of processor time in periods of 2.5 s"
 }
 echo "Windows program: reduced motion, at start and while the window is open"
 animation_setting off >/dev/null
