@@ -10,7 +10,7 @@ stage() {
   shift
   echo "== $name"
   "$@"
-  stages+=("$(printf '%-34s %4d s' "$name" $((SECONDS - start)))")
+  stages+=("$(printf '%-40s %4d s' "$name" $((SECONDS - start)))")
 }
 summary() {
   local status=$?
