@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "gui/qt/KdeAnimationSpeed.h"
 #include "gui/qt/XSettings.h"
 
 namespace Gui {
@@ -15,7 +14,7 @@ constexpr char GnomeAnimations[] = "enable-animations";
 
 DesktopMotionWatch::DesktopMotionWatch(Changed changed)
     : changed_(std::move(changed)),
-      kdeFactor_(KdeAnimationDurationFactor()),
+      kde_([this] { Update(); }),
       gnomeAnimations_(GnomeInterface, GnomeAnimations, [this] { Update(); }),
       xsettings_([this] { Update(); }),
       motion_(Read()),
@@ -30,8 +29,8 @@ DesktopMotionWatch::DesktopMotionWatch(Changed changed)
 Motion DesktopMotionWatch::Read() const {
     const std::optional<bool> gnome =
         portalAnimations_ ? portalAnimations_ : gnomeAnimations_.Value();
-    const bool reduced =
-        gnome == false || kdeFactor_ == 0.0 || DesktopXSettingsInteger("Gtk/EnableAnimations") == 0;
+    const bool reduced = gnome == false || kde_.Factor() == 0.0 ||
+                         DesktopXSettingsInteger("Gtk/EnableAnimations") == 0;
     return reduced ? Motion::Reduced : Motion::Full;
 }
 

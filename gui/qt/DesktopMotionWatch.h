@@ -5,6 +5,7 @@
 
 #include "gui/core/Motion.h"
 #include "gui/qt/GSettingsFlag.h"
+#include "gui/qt/KdeAnimationSpeed.h"
 #include "gui/qt/PortalSetting.h"
 #include "gui/qt/XSettingsWatch.h"
 
@@ -32,7 +33,7 @@ class DesktopMotionWatch {
 
     Changed changed_;
     std::optional<bool> portalAnimations_;
-    std::optional<double> kdeFactor_;
+    KdeAnimationSpeed kde_;
     GSettingsFlag gnomeAnimations_;
     XSettingsWatch xsettings_;
     Motion motion_;

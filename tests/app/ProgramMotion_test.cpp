@@ -118,6 +118,21 @@ class ProgramMotion : public Program {
         }
     }
 
+    // What KDE's settings send on the session bus once they have written kdeglobals. gdbus joins
+    // the bus as its session bus: given the address alone, it would speak to the bus daemon as to
+    // a peer, which routes nothing it sends.
+    void AnnounceKdeGlobals(const QString& bus) {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("DBUS_SESSION_BUS_ADDRESS", bus);
+        QProcess gdbus;
+        gdbus.setProcessEnvironment(environment);
+        gdbus.start("gdbus", {"emit", "--session", "--object-path", "/kdeglobals", "--signal",
+                              "org.kde.kconfig.notify.ConfigChanged",
+                              "{'KDE': [b'AnimationDurationFactor']}"});
+        ASSERT_TRUE(gdbus.waitForFinished()) << "gdbus did not end";
+        ASSERT_EQ(gdbus.exitCode(), 0) << gdbus.readAllStandardError().toStdString();
+    }
+
   private:
     QProcess manager_;
 };
@@ -170,6 +185,16 @@ TEST_F(ProgramMotion, FollowsTheDesktopWhileOpen) {
          }},
         {"XSETTINGS", [&](bool animations) { PublishSettings(animations ? "1" : "0"); }},
         {"GSettings", [&](bool animations) { SetGSettings(animations); }},
+        // On a bus where GNOME's setting lets windows move, so that KDE's alone decides.
+        {"KDE",
+         [&](bool animations) {
+             ASSERT_TRUE(portal.SetAnimations(true)) << "the portal never answered";
+             extraEnvironment.insert("DBUS_SESSION_BUS_ADDRESS", portal.Address());
+             ASSERT_NO_FATAL_FAILURE(SetKdeGlobals(animations
+                                                       ? "[KDE]\nAnimationDurationFactor=1\n"
+                                                       : "[KDE]\nAnimationDurationFactor=0\n"));
+             AnnounceKdeGlobals(portal.Address());
+         }},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
