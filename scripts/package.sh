@@ -38,9 +38,12 @@ for needed in fonts-ipaexfont-gothic libqt6gui6 libqt6widgets6 libc6; do
 done
 # Every protection Debian's hardening flags give (cmake/Hardening.cmake). Debian 12's C library
 # start files carry no indirect-branch (IBT) mark, so the program can carry only the shadow-stack
-# one, which hardening-check does not look at alone.
-hardening-check --nocfprotection "$root/usr/bin/mojitally" || fail "the program lacks a protection"
-readelf -n "$root/usr/bin/mojitally" | grep 'x86 feature:.*SHSTK' >/dev/null || fail "no shadow-stack mark"
+# one, which hardening-check does not look at alone. hardening-check reads readelf's report,
+# whose field names readelf translates ("型:" for "Type:" in Japanese): both run in the C locale.
+LC_ALL=C hardening-check --nocfprotection "$root/usr/bin/mojitally" ||
+  fail "the program lacks a protection"
+LC_ALL=C readelf -n "$root/usr/bin/mojitally" | grep 'x86 feature:.*SHSTK' >/dev/null ||
+  fail "no shadow-stack mark"
 for file in usr/bin/mojitally usr/share/applications/mojitally.desktop \
   usr/share/icons/hicolor/256x256/apps/mojitally.png usr/share/man/man1/mojitally.1.gz \
   usr/share/doc/mojitally/copyright; do
