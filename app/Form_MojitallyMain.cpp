@@ -5,17 +5,17 @@
 #include <chrono>
 #include <optional>
 
+#include <mojitally/Unit_Str.h>
+#include <mojitally/Unit_Type.h>
 #include "app/Form_MojitallyMain_Layout.h"
-#include "lib/str/Unit_Str.h"
-#include "lib/types/Unit_Type.h"
 #include "platform/os/OsServices.h"
 #include "platform/os/ProgramIdentity.h"
 #include "platform/text/AnsiCodePage.h"
 
-namespace Form_MojitallyMain {
+namespace mojitally::Form_MojitallyMain {
 
-using namespace Gui;
-using namespace Platform;
+using namespace mojitally::Gui;
+using namespace mojitally::Platform;
 
 TFormMojitallyMain* FormMojitallyMain = nullptr;
 
@@ -231,4 +231,4 @@ void TFormMojitallyMain::ReportLateSaves() {
     if (Saver.Pending()) SaveTimer->CallAfter(LateSaveMilliseconds, [this] { ReportLateSaves(); });
 }
 
-}  // namespace Form_MojitallyMain
+}  // namespace mojitally::Form_MojitallyMain

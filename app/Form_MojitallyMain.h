@@ -10,7 +10,7 @@
 #include "platform/files/IniFile.h"
 #include "platform/files/SettingsSaver.h"
 
-namespace Form_MojitallyMain {
+namespace mojitally::Form_MojitallyMain {
 
 void InitializeModule();
 void FinalizeModule();
@@ -66,4 +66,4 @@ class TFormMojitallyMain : public Gui::Form {
 // The application's main window while it exists.
 extern TFormMojitallyMain* FormMojitallyMain;
 
-}  // namespace Form_MojitallyMain
+}  // namespace mojitally::Form_MojitallyMain

@@ -1,9 +1,9 @@
 #include "app/Form_MojitallyMain.h"
 #include "platform/os/ProgramIdentity.h"
 
-namespace Form_MojitallyMain {
+namespace mojitally::Form_MojitallyMain {
 
-using namespace Gui;
+using namespace mojitally::Gui;
 
 // Named after the program in Japanese, the language of the window; the title proper stays the
 // layout's, which is never drawn.
@@ -20,4 +20,4 @@ AccessibleDescription TFormMojitallyMain::ScreenReaderDescription() const {
             }};
 }
 
-}  // namespace Form_MojitallyMain
+}  // namespace mojitally::Form_MojitallyMain

@@ -1,8 +1,8 @@
 #include "app/Form_MojitallyMain_Layout.h"
 
-namespace Form_MojitallyMain {
+namespace mojitally::Form_MojitallyMain {
 
-using namespace Gui;
+using namespace mojitally::Gui;
 
 const FormLayout& MainLayout() {
     static const FormLayout layout{
@@ -60,4 +60,4 @@ const FormLayout& MainLayout() {
     return layout;
 }
 
-}  // namespace Form_MojitallyMain
+}  // namespace mojitally::Form_MojitallyMain

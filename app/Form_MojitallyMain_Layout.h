@@ -2,7 +2,7 @@
 
 #include "gui/core/FormLayout.h"
 
-namespace Form_MojitallyMain {
+namespace mojitally::Form_MojitallyMain {
 
 // The congratulation window as declared data: its properties, its three controls and the names
 // of the handlers bound to their events.
@@ -16,4 +16,4 @@ inline constexpr float MessageFontSize = 30;
 // A line of the message's Japanese Gothic is about one and a half of its font size high.
 inline constexpr float MessageLineHeight = MessageFontSize * 3 / 2;
 
-}  // namespace Form_MojitallyMain
+}  // namespace mojitally::Form_MojitallyMain

@@ -3,7 +3,7 @@
 #include "app/Form_MojitallyMain.h"
 #include "gui/core/Application.h"
 
-namespace Program {
+namespace mojitally::Program {
 
 std::vector<Modules::Module> ProgramModules() {
     std::vector<Modules::Module> modules = Modules::LibraryModules();
@@ -13,7 +13,7 @@ std::vector<Modules::Module> ProgramModules() {
 }
 
 int RunMainWindow(Gui::FormHost& host) {
-    using Form_MojitallyMain::FormMojitallyMain;
+    using mojitally::Form_MojitallyMain::FormMojitallyMain;
     Form_MojitallyMain::TFormMojitallyMain form(host);
     FormMojitallyMain = &form;
     form.Show();
@@ -22,4 +22,4 @@ int RunMainWindow(Gui::FormHost& host) {
     return status;
 }
 
-}  // namespace Program
+}  // namespace mojitally::Program

@@ -2,11 +2,11 @@
 
 #include <vector>
 
+#include <mojitally/Modules.h>
 #include "gui/core/FormHost.h"
-#include "lib/Modules.h"
 
 // What the program does on every system, between the host's set-up and its end.
-namespace Program {
+namespace mojitally::Program {
 
 // The library's modules and the window module, in start order.
 std::vector<Modules::Module> ProgramModules();
@@ -14,4 +14,4 @@ std::vector<Modules::Module> ProgramModules();
 // Shows the main window on `host` and runs the message loop until it closes; the exit status.
 int RunMainWindow(Gui::FormHost& host);
 
-}  // namespace Program
+}  // namespace mojitally::Program

@@ -1,12 +1,12 @@
 #include "app/ProgramOptions.h"
 
-#include "lib/Version.h"
+#include <mojitally/Version.h>
 #include "platform/os/ProgramIdentity.h"
 
-namespace ProgramOptions {
+namespace mojitally::ProgramOptions {
 namespace {
 
-using Platform::Identity::CommandName;
+using mojitally::Platform::Identity::CommandName;
 
 constexpr std::string_view Usage =
     " COUNT\n"
@@ -36,4 +36,4 @@ std::optional<std::string> InformationRequested(std::u16string_view firstArgumen
     return std::nullopt;
 }
 
-}  // namespace ProgramOptions
+}  // namespace mojitally::ProgramOptions

@@ -14,8 +14,10 @@
 #include <string>
 #include <vector>
 
+#include <mojitally/Unit_Str.h>
 #include "lib/str/CharConversion.h"
-#include "lib/str/Unit_Str.h"
+
+using namespace mojitally;
 
 namespace {
 
@@ -90,6 +92,31 @@ void Copy(benchmark::State& state) {
 
 void Convert(benchmark::State& state, uint8_t mode, const std::u16string* text) {
     for (auto _ : state) benchmark::DoNotOptimize(Unit_Str::ConvertCharWidth(*text, mode));
+    SetTextBytes(state);
+}
+
+const std::string& MixedUtf8() {
+    static const std::string text = ToUtf8(MixedText());
+    return text;
+}
+
+void ConvertUtf8(benchmark::State& state, uint8_t mode) {
+    for (auto _ : state) benchmark::DoNotOptimize(Unit_Str::ConvertCharWidth(MixedUtf8(), mode));
+    SetTextBytes(state);
+}
+
+// ICU on the same UTF-8 text, in and out of its UTF-16 strings as a UTF-8 program would.
+void IcuTransliterateUtf8(benchmark::State& state, const char* id) {
+    UErrorCode status = U_ZERO_ERROR;
+    std::unique_ptr<icu::Transliterator> transliterator(
+        icu::Transliterator::createInstance(id, UTRANS_FORWARD, status));
+    if (U_FAILURE(status)) return state.SkipWithError(u_errorName(status));
+    for (auto _ : state) {
+        icu::UnicodeString text = icu::UnicodeString::fromUTF8(MixedUtf8());
+        transliterator->transliterate(text);
+        std::string out;
+        benchmark::DoNotOptimize(text.toUTF8String(out).data());
+    }
     SetTextBytes(state);
 }
 
@@ -191,6 +218,12 @@ std::string OursName(uint8_t mode, const Blend& blend) {
 std::string IcuName(const char* id) {
     return std::string("ICU/") + id;
 }
+std::string Utf8Name(uint8_t mode) {
+    return "ConvertCharWidth/mode" + std::to_string(mode) + "/mixed/utf8";
+}
+
+// The modes a UTF-8 program calls most, measured on UTF-8 too.
+constexpr ModeRow UtfModes[] = {Modes[0], Modes[1]};
 
 // The machine is shared: the load beside the figures says how far to trust them.
 std::string LoadAverage() {
@@ -222,6 +255,14 @@ void PrintSummary(const SummaryReporter& reporter) {
         std::printf(" %11.1fx   (%s)\n", icu / reporter.Time(OursName(row.mode, Blends[0])),
                     row.icuId);
     }
+    for (const ModeRow& row : UtfModes) {
+        double utf8 = reporter.Time(Utf8Name(row.mode));
+        std::printf(
+            "mode %d on the mixed text as UTF-8: %.2fx the UTF-16 call (at most 1.5), "
+            "ICU / ours %.1fx (at least 3)\n",
+            row.mode, utf8 / reporter.Time(OursName(row.mode, Blends[0])),
+            reporter.Time(IcuName(row.icuId) + "/utf8") / utf8);
+    }
     double ours = reporter.Time("IntToKanjiNumStr"), icu = reporter.Time("ICU/spellout-ja");
     double floor = reporter.Time("NumeralStrings");
     std::printf(
@@ -245,6 +286,12 @@ int main(int argc, char** argv) {
         }
         benchmarks.push_back(
             benchmark::RegisterBenchmark(IcuName(row.icuId).c_str(), IcuTransliterate, row.icuId));
+    }
+    for (const ModeRow& row : UtfModes) {
+        benchmarks.push_back(
+            benchmark::RegisterBenchmark(Utf8Name(row.mode).c_str(), ConvertUtf8, row.mode));
+        benchmarks.push_back(benchmark::RegisterBenchmark((IcuName(row.icuId) + "/utf8").c_str(),
+                                                          IcuTransliterateUtf8, row.icuId));
     }
     benchmarks.push_back(benchmark::RegisterBenchmark("IntToKanjiNumStr", KanjiNum));
     benchmarks.push_back(benchmark::RegisterBenchmark("ICU/spellout-ja", IcuSpellout));

@@ -1,8 +1,12 @@
-# cmake -DALLOWED=<folder,...> -P CheckIncludes.cmake FILE...
+# cmake -DALLOWED=<folder,...> -DPUBLIC=<name=folder,...> -P CheckIncludes.cmake FILE...
 # Fails when one of the files includes a header of the tree ("folder/name.h") from a folder that
 # ALLOWED does not list. A folder stands for its own headers only; "folder/*" for those of every
-# folder below it as well. Headers of the system and of libraries (<...>) are not looked at.
+# folder below it as well. A public header of the library (<mojitally/name.h>) counts as a header
+# of the folder that PUBLIC pairs it with, the layer that implements it. A header of the tree is
+# looked at however it is written, "folder/name.h" or <folder/name.h>; other headers of the
+# system and of libraries (<...>) are not.
 string(REPLACE "," ";" ALLOWED "${ALLOWED}")
+string(REPLACE "," ";" PUBLIC "${PUBLIC}")
 set(faults "")
 math(EXPR last "${CMAKE_ARGC} - 1")
 foreach(index RANGE 0 ${last})
@@ -12,10 +16,22 @@ foreach(index RANGE 0 ${last})
   math(EXPR first "${index} + 2")
   foreach(argument RANGE ${first} ${last})
     set(file "${CMAKE_ARGV${argument}}")
-    file(STRINGS "${file}" includes REGEX "^[ \t]*#[ \t]*include[ \t]+\"")
+    file(STRINGS "${file}" includes
+      REGEX "^[ \t]*#[ \t]*include[ \t]+(\"|<(mojitally|app|bench|gui|lib|platform|tests|tools)/)")
     foreach(line IN LISTS includes)
-      string(REGEX REPLACE "^[^\"]*\"([^\"]*)\".*$" "\\1" header "${line}")
+      string(REGEX REPLACE "^[^\"<]*[\"<]([^\">]*)[\">].*$" "\\1" header "${line}")
       get_filename_component(folder "${header}" DIRECTORY)
+      if(folder STREQUAL "mojitally")
+        get_filename_component(name "${header}" NAME)
+        string(REPLACE "." "\\." pattern "${name}")
+        set(layer ${PUBLIC})
+        list(FILTER layer INCLUDE REGEX "^${pattern}=")
+        if(NOT layer)
+          string(APPEND faults "\n  ${file}: ${header} is no public header")
+          continue()
+        endif()
+        string(REGEX REPLACE "^[^=]*=" "" folder "${layer}")
+      endif()
       set(allowed FALSE)
       foreach(rule IN LISTS ALLOWED)
         if(rule MATCHES "^(.*)/\\*$")

@@ -1,20 +1,20 @@
-#include "lib/Modules.h"
+#include <mojitally/Modules.h>
 
 #include <stdexcept>
 
-#include "lib/datetime/Unit_DateTime.h"
-#include "lib/datetime/Unit_DateTimeStr.h"
-#include "lib/env/All_Draw.h"
-#include "lib/env/All_File.h"
-#include "lib/env/All_Screen.h"
-#include "lib/env/Unit_Mail.h"
-#include "lib/env/Unit_PrintDefaults.h"
-#include "lib/env/Unit_Rect.h"
-#include "lib/env/Vcl_Screen.h"
-#include "lib/str/Unit_Str.h"
-#include "lib/types/Unit_Type.h"
+#include <mojitally/All_Draw.h>
+#include <mojitally/All_File.h>
+#include <mojitally/All_Screen.h>
+#include <mojitally/Unit_DateTime.h>
+#include <mojitally/Unit_DateTimeStr.h>
+#include <mojitally/Unit_Mail.h>
+#include <mojitally/Unit_PrintDefaults.h>
+#include <mojitally/Unit_Rect.h>
+#include <mojitally/Unit_Str.h>
+#include <mojitally/Unit_Type.h>
+#include <mojitally/Vcl_Screen.h>
 
-namespace Modules {
+namespace mojitally::Modules {
 namespace {
 bool running = false;
 }
@@ -63,4 +63,4 @@ void Running::StopStarted() {
     running = false;
 }
 
-}  // namespace Modules
+}  // namespace mojitally::Modules

@@ -60,10 +60,12 @@ if [ ${#missing[@]} -gt 0 ]; then
     step "adding the arm64 architecture" $sudo dpkg --add-architecture arm64
   fi
   # apt-get update passes over a registry it cannot reach unless told not to; retries ride out a
-  # passing fault of the network.
-  step "updating the package lists" $sudo apt-get -o Acquire::Retries=3 update -q --error-on=any
+  # passing fault of the network, and the lock timeout another apt (an unattended upgrade) that
+  # holds the package database for a while.
+  apt=(apt-get -o Acquire::Retries=3 -o DPkg::Lock::Timeout=600)
+  step "updating the package lists" $sudo "${apt[@]}" update -q --error-on=any
   step "installing ${#missing[@]} packages: ${missing[*]}" \
-    $sudo env DEBIAN_FRONTEND=noninteractive apt-get -o Acquire::Retries=3 install -y -q \
+    $sudo env DEBIAN_FRONTEND=noninteractive "${apt[@]}" install -y -q \
     --no-install-recommends "${missing[@]}"
 fi
 for name in "${missing_locales[@]}"; do

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Builds the Debian packages of the program and of the library's development files with cpack and
-# checks them the way a user would meet them: lintian finds no error in either, the program's
-# metadata validates, the program unpacked from it (not the build folder's) starts and shows its
-# window on a private X server, and a project of its own finds the library unpacked elsewhere.
+# Builds the Debian packages of the program, the shared library and the library's development
+# files with cpack and checks them the way a user would meet them: lintian finds no error in
+# any, the program's metadata validates, the program unpacked from it (not the build folder's)
+# starts and shows its window on a private X server, and a project of its own finds the library
+# unpacked elsewhere, by its CMake package and by pkg-config, shared and static.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/xvfb.sh
@@ -10,16 +11,19 @@ source scripts/xvfb.sh
 scripts/deps.sh package
 
 build=build/package
-cmake --preset package -DMOJITALLY_WERROR="${MOJITALLY_WERROR:-OFF}" >/dev/null
-cmake --build --preset package
+for preset in package-library package; do
+  cmake --preset "$preset" -DMOJITALLY_WERROR="${MOJITALLY_WERROR:-OFF}" >/dev/null
+  cmake --build --preset "$preset"
+done
 rm -f "$build"/*.deb
 (cd "$build" && cpack >cpack.log 2>&1) || { cat "$build/cpack.log" >&2; exit 1; }
 package=$(ls "$build"/mojitally_*.deb)
 dev_package=$(ls "$build"/libmojitally-dev_*.deb)
+library_package=$(ls "$build"/libmojitally[0-9]*_*.deb)
 
 # As root, lintian warns that it runs as root; that line is no finding. Its hardening tags are
 # warnings and notes, and fail the package too.
-lintian --fail-on error --display-info "$package" "$dev_package" \
+lintian --fail-on error --display-info "$package" "$library_package" "$dev_package" \
   2> >(grep -v '^running with root privileges' >&2) | tee "$build/lintian.log"
 if grep -q ' hardening-' "$build/lintian.log"; then
   echo "package: lintian finds the program unhardened" >&2
@@ -62,24 +66,50 @@ done
   fail "--version does not give the package's version"
 
 mkdir "$work/home"
-XDG_CONFIG_HOME="$work/home" XDG_RUNTIME_DIR="$work" "$root/usr/bin/mojitally" 12345 &
+# No session bus: where none runs, D-Bus would launch one for the display, and the settings
+# portal it starts would mount its document folder in the runtime folder and outlive the check.
+DBUS_SESSION_BUS_ADDRESS="unix:path=$work/no-bus" XDG_CONFIG_HOME="$work/home" \
+  XDG_RUNTIME_DIR="$work" "$root/usr/bin/mojitally" 12345 &
 program_pid=$!
 window=$(timeout 30 xdotool search --sync --onlyvisible --name '^FormMain$' | head -1) || true
 kill "$program_pid" 2>/dev/null || true
 wait "$program_pid" 2>/dev/null || true
 [ -n "$window" ] || fail "the unpacked program showed no window"
 
-# The library's package, unpacked elsewhere: its CMake package and its pkg-config file find it.
+# The library's packages, unpacked elsewhere: its CMake package and its pkg-config file find it,
+# and a program links it both ways.
 dev_root="$work/dev"
 dpkg-deb -x "$dev_package" "$dev_root"
+dpkg-deb -x "$library_package" "$dev_root"
+for file in usr/share/doc/libmojitally-dev/copyright usr/share/doc/libmojitally-dev/CHANGELOG.md \
+  "usr/share/doc/$(dpkg-deb -f "$library_package" Package)/CHANGELOG.md"; do
+  [ -e "$dev_root/$file" ] || fail "$file is missing"
+done
+grep -q '^License: Expat' "$dev_root/usr/share/doc/libmojitally-dev/copyright" || fail "no MIT licence"
 cmake -S tests/consumer -B "$work/consumer" -G Ninja -DCMAKE_PREFIX_PATH="$dev_root/usr" \
   >"$work/consumer.log" || { cat "$work/consumer.log" >&2; fail "the library is not found"; }
-cmake --build "$work/consumer" --target consumer >"$work/consumer.log" ||
+cmake --build "$work/consumer" --target consumer consumer_static >"$work/consumer.log" ||
   { cat "$work/consumer.log" >&2; fail "a consumer of the library does not build"; }
-XDG_CONFIG_HOME="$work/home" "$work/consumer/consumer" >/dev/null ||
-  fail "the library's consumer printed a wrong text"
+lib_dir=$(dirname "$(find "$dev_root" -name 'libmojitally.so.*' | head -1)")
+for program in consumer consumer_static; do
+  LD_LIBRARY_PATH="$lib_dir" XDG_CONFIG_HOME="$work/home" "$work/consumer/$program" >/dev/null ||
+    fail "the library's $program printed a wrong text"
+done
 pc_path=$(dirname "$(find "$dev_root" -name mojitally.pc)")
 PKG_CONFIG_PATH="$pc_path" pkg-config --exists 'mojitally = '"$(dpkg-deb -f "$package" Version)" ||
   fail "pkg-config does not find the library"
-echo "package: $package and $dev_package pass lintian; the program is hardened and shows its"
-echo "package: window, and the library is found and used, each unpacked"
+# pkg-config's flags alone link it: the shared library, and with --static the static one, which
+# needs X11 and RandR (-l:libmojitally.a, since the linker takes the shared one where both are).
+for how in shared static; do
+  flags=$(PKG_CONFIG_PATH="$pc_path" pkg-config --cflags --libs $([ $how = static ] && echo --static) mojitally)
+  [ $how = shared ] || flags=${flags//-lmojitally/-l:libmojitally.a}
+  # shellcheck disable=SC2086 # the flags are words
+  g++ -std=c++20 -Wall -Wextra -Werror tests/consumer/main.cpp -o "$work/pkg-$how" $flags ||
+    fail "pkg-config's $how flags ($flags) do not link"
+  LD_LIBRARY_PATH="$lib_dir" XDG_CONFIG_HOME="$work/home" "$work/pkg-$how" >/dev/null ||
+    fail "the program linked by pkg-config ($how) printed a wrong text"
+done
+readelf -d "$work/pkg-shared" | grep -q 'NEEDED.*libmojitally\.so' || fail "no shared link by pkg-config"
+! readelf -d "$work/pkg-static" | grep -q 'NEEDED.*libmojitally' || fail "no static link by pkg-config --static"
+echo "package: $package, $library_package and $dev_package pass lintian; the program is hardened"
+echo "package: and shows its window, and the library is found and linked both ways, each unpacked"

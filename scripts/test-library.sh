@@ -1,11 +1,14 @@
 #!/usr/bin/env bash
 # The library as other projects use it, each way built outside this tree and checked by its own
-# output: the installed CMake package (moved elsewhere after installing) and pkg-config, of a
-# library configured as if X11's development files were missing; a shared library's package,
-# its SONAME and the names it exports; a subproject under ThreadSanitizer whose threads race to
-# make the first era call, which reaches the public headers and no other; and Windows programs
-# found through the MinGW builds' packages, static and DLL, run under Wine. Builds of the
-# library alone, under build/library-*.
+# output: a static and a shared library configured as if X11's development files were missing,
+# installed into one prefix and moved elsewhere, found by the CMake package (Mojitally::lib the
+# shared one, Mojitally::lib_static the static one) and by pkg-config, plain and --static; the
+# shared library's SONAME and the names it exports; a subproject under ThreadSanitizer whose
+# threads race to make the first era call, which reaches the public headers and no other; every
+# example of docs/library.md; and Windows programs found through the MinGW builds' package,
+# static and DLL in one prefix, run under Wine. Builds of the library alone, under
+# build/library-*. (The Debian package stage links its -dev package, built with X11, by
+# pkg-config both ways.)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh test
@@ -47,35 +50,84 @@ run_consumer() {
   XDG_CONFIG_HOME="$home" "$1" --broken-era-file || fail "the $2 consumer missed the era error"
 }
 
-echo "library: static, configured without X11, found by find_package and by pkg-config"
-install static "$work/static" -DCMAKE_DISABLE_FIND_PACKAGE_X11=ON
-grep -q 'ScreenMetrics_none' build/library-static/build.ninja || fail "X11 was used"
-mv "$work/static" "$work/moved"
-consume package -DCMAKE_PREFIX_PATH="$work/moved"
-PKG_CONFIG_PATH="$work/moved/lib/pkgconfig" pkg-config --exists 'mojitally >= 1.0' ||
-  fail "pkg-config does not find mojitally 1.0"
-# shellcheck disable=SC2046 # the flags are words
-g++ -std=c++20 tests/consumer/main.cpp -o "$work/pkg-config" \
-  $(PKG_CONFIG_PATH="$work/moved/lib/pkgconfig" pkg-config --cflags --libs mojitally)
-run_consumer "$work/pkg-config" pkg-config
+# pkg_link NAME PREFIX [--static]: links tests/consumer/main.cpp by pkg-config's flags alone and
+# runs it; --static asks for the static library's (-l:libmojitally.a, since the linker would
+# take the shared one where both are).
+pkg_link() {
+  local name=$1 pc_path=$2/lib/pkgconfig
+  shift 2
+  PKG_CONFIG_PATH="$pc_path" pkg-config --exists 'mojitally >= 2.0' ||
+    fail "pkg-config does not find mojitally 2.0 in $pc_path"
+  local flags
+  flags=$(PKG_CONFIG_PATH="$pc_path" pkg-config --cflags --libs "$@" mojitally)
+  [ "${1:-}" != --static ] || flags=${flags//-lmojitally/-l:libmojitally.a}
+  # shellcheck disable=SC2086 # the flags are words
+  g++ -std=c++20 -Wall -Wextra -Werror tests/consumer/main.cpp -o "$work/$name" $flags ||
+    fail "pkg-config's flags ($flags) do not link"
+  LD_LIBRARY_PATH="$2/lib" run_consumer "$work/$name" "$name"
+}
 
-echo "library: shared"
-install shared "$work/shared" -DBUILD_SHARED_LIBS=ON
-library=$(readlink -f "$work"/shared/lib/libmojitally.so)
-readelf -d "$library" | grep -q 'SONAME.*\[libmojitally\.so\.1\]' || fail "no SONAME libmojitally.so.1"
+echo "library: static and shared in one prefix, configured without X11, found by find_package and pkg-config"
+install static "$work/both" -DCMAKE_DISABLE_FIND_PACKAGE_X11=ON
+grep -q 'ScreenMetrics_none' build/library-static/build.ninja || fail "X11 was used"
+install shared "$work/both" -DCMAKE_DISABLE_FIND_PACKAGE_X11=ON -DBUILD_SHARED_LIBS=ON
+mv "$work/both" "$work/moved"
+consume package -DCMAKE_PREFIX_PATH="$work/moved"
+readelf -d "$work/package/consumer" | grep -q 'NEEDED.*libmojitally\.so' ||
+  fail "Mojitally::lib is not the shared library where both are installed"
+! readelf -d "$work/package/consumer_static" | grep -q libmojitally ||
+  fail "Mojitally::lib_static is not the static library"
+run_consumer "$work/package/consumer_static" package-static
+pkg_link pkg-config "$work/moved"
+readelf -d "$work/pkg-config" | grep -q 'NEEDED.*libmojitally\.so' || fail "pkg-config gave no shared link"
+pkg_link pkg-config-static "$work/moved" --static
+
+echo "library: the examples of docs/library.md, each compiled, run and its output compared"
+# Each C++ block is a whole program, and the text block after it is what it prints.
+examples="$work/examples"
+mkdir -p "$examples"
+awk -v dir="$examples" '
+  /^```cpp$/ { n++; file = dir "/" n ".cpp"; next }
+  /^```text$/ { file = dir "/" n ".txt"; next }
+  /^```$/ { file = ""; next }
+  file != "" { print > file }
+' docs/library.md
+count=0
+for example in "$examples"/*.cpp; do
+  expected="${example%.cpp}.txt"
+  [ -f "$expected" ] || fail "docs/library.md: example $(basename "$example") says not what it prints"
+  # shellcheck disable=SC2046 # the flags are words
+  g++ -std=c++20 -Wall -Wextra -Werror "$example" -o "${example%.cpp}" \
+    $(PKG_CONFIG_PATH="$work/moved/lib/pkgconfig" pkg-config --cflags --libs mojitally) ||
+    fail "docs/library.md: example $(basename "$example") does not compile cleanly"
+  mkdir -p "$work/examples-home"
+  actual=$(LD_LIBRARY_PATH="$work/moved/lib" XDG_CONFIG_HOME="$work/examples-home" "${example%.cpp}") ||
+    fail "docs/library.md: example $(basename "$example") failed"
+  [ "$actual" = "$(cat "$expected")" ] ||
+    fail "docs/library.md: example $(basename "$example") printed"$'\n'"$actual"$'\n'"instead of"$'\n'"$(cat "$expected")"
+  count=$((count + 1))
+done
+[ "$count" -ge 8 ] || fail "docs/library.md: only $count examples found"
+echo "library: $count examples print what docs/library.md says"
+
+echo "library: the shared library's SONAME and names"
+library=$(readlink -f "$work"/moved/lib/libmojitally.so)
+soname="libmojitally.so.$(sed -n 's/^#define MOJITALLY_VERSION_MAJOR //p' include/mojitally/Version.h)"
+readelf -d "$library" | grep -q "SONAME.*\[$soname\]" || fail "no SONAME $soname"
 exported=$(nm -DC --defined-only "$library")
-# Exported: the modules' functions and Platform's errors; never the engine inside them.
-echo "$exported" | grep -q 'Unit_Str::ConvertCharWidth' || fail "ConvertCharWidth is not exported"
-echo "$exported" | grep -q 'typeinfo for Platform::FileError' || fail "FileError is not exported"
-internal=$(echo "$exported" | grep -E 'Unit_Str::(detail|Plan|Conversion)|ConversionPlan|Kernel|Platform::(Read|Decode|Parse|Home|Ini)' || true)
+# Exported: the modules' functions and the errors; never the engine inside them.
+echo "$exported" | grep -q 'mojitally::Unit_Str::ConvertCharWidth' || fail "ConvertCharWidth is not exported"
+echo "$exported" | grep -q 'typeinfo for mojitally::FileError' || fail "FileError is not exported"
+echo "$exported" | grep -q 'mojitally::Version()' || fail "Version is not exported"
+outside=$(echo "$exported" | grep -E '(^| )[A-Za-z_]+::' | grep -vE '(^| )(mojitally|std)::|(typeinfo|vtable)( name)? for (mojitally|std)::' || true)
+[ -z "$outside" ] || fail "names outside the namespace mojitally exported: $outside"
+internal=$(echo "$exported" | grep -E 'Unit_Str::(detail|Plan|Conversion)|ConversionPlan|Kernel|Platform::' || true)
 [ -z "$internal" ] || fail "internal names exported: $internal"
-echo "library: $(echo "$exported" | wc -l) names exported, $(echo "$exported" | grep -c 'Platform::' || true) of them Platform's"
-consume shared -DCMAKE_PREFIX_PATH="$work/shared"
-! readelf -d "$work/shared/consumer" 2>/dev/null | grep -q libX11 || fail "X11 reached the consumer"
+echo "library: $(echo "$exported" | wc -l) names exported, all in mojitally::"
 
 echo "library: a subproject under ThreadSanitizer, threads racing to the first era call"
 # It reaches every installed header, and none of the program's, the tests' or the engine's.
-mapfile -t public < <(cd "$work/moved/include/mojitally" && find . -name '*.h' | sed 's|^\./||' | sort)
+mapfile -t public < <(cd "$work/moved/include" && find mojitally -name '*.h' | sort)
 internal=(lib/str/ConversionPlan.h lib/str/Kernels.h platform/files/Utf8File.h app/Program.h
   tests/support/TempDir.h)
 list() { local IFS=';'; echo "$*"; }
@@ -116,31 +168,34 @@ unset DISPLAY WAYLAND_DISPLAY
 wine=/usr/lib/wine/wine64
 "$wine" wineboot -i </dev/null >"$work/wine.log" 2>&1
 appdata=$("$wine" winepath -u "$("$wine" cmd /c echo %APPDATA% 2>>"$work/wine.log" | tr -d '\r')" 2>>"$work/wine.log")
-# windows NAME [cmake arguments]: installs the library so built, builds the consumer against its
-# package and runs it, then with an era file that is not UTF-8.
-windows() {
-  local name=$1 consumer="$work/windows-$1-consumer"
-  shift
-  install "windows-$name" "$work/windows-$name" -DCMAKE_TOOLCHAIN_FILE="$source/cmake/mingw-w64-x86_64.cmake" "$@"
-  cmake -S tests/consumer -B "$consumer" -G Ninja \
-    -DCMAKE_TOOLCHAIN_FILE="$source/cmake/mingw-w64-x86_64.cmake" \
-    -DMojitally_DIR="$work/windows-$name/lib/cmake/Mojitally" >"$work/windows-$name.log" ||
-    { cat "$work/windows-$name.log" >&2; exit 1; }
-  cmake --build "$consumer" --target consumer >/dev/null
-  # A DLL is found beside the program, as Windows looks for it first.
-  [ ! -d "$work/windows-$name/bin" ] || cp "$work/windows-$name"/bin/*.dll "$consumer/"
-  "$wine" "$consumer/consumer.exe" 2>>"$work/wine.log" | tr -d '\r' ||
-    fail "the Windows $name consumer printed a wrong text"
-  mkdir -p "$appdata/consumer"
-  printf '\xff\n' >"$appdata/consumer/Gengo.txt"
-  "$wine" "$consumer/consumer.exe" --broken-era-file 2>>"$work/wine.log" | tr -d '\r' ||
-    fail "the Windows $name consumer missed the era error"
-  rm "$appdata/consumer/Gengo.txt"
+# run_windows PROGRAM NAME: runs a consumer under Wine, then with an era file that is not UTF-8.
+run_windows() {
+  "$wine" "$1" 2>>"$work/wine.log" | tr -d '\r' || fail "the Windows $2 consumer printed a wrong text"
+  mkdir -p "$appdata/$(basename "$1" .exe)"
+  printf '\xff\n' >"$appdata/$(basename "$1" .exe)/Gengo.txt"
+  "$wine" "$1" --broken-era-file 2>>"$work/wine.log" | tr -d '\r' ||
+    fail "the Windows $2 consumer missed the era error"
+  rm "$appdata/$(basename "$1" .exe)/Gengo.txt"
 }
-windows static
-windows shared -DBUILD_SHARED_LIBS=ON
+toolchain=-DCMAKE_TOOLCHAIN_FILE="$source/cmake/mingw-w64-x86_64.cmake"
+install windows-static "$work/windows" "$toolchain"
+install windows-shared "$work/windows" "$toolchain" -DBUILD_SHARED_LIBS=ON
+consumer="$work/windows-consumer"
+# As a cross-building project finds an installed package: by CMAKE_PREFIX_PATH, which the
+# toolchain file leaves searchable.
+cmake -S tests/consumer -B "$consumer" -G Ninja "$toolchain" -DCMAKE_PREFIX_PATH="$work/windows" \
+  >"$work/windows-consumer.log" || { cat "$work/windows-consumer.log" >&2; exit 1; }
+cmake --build "$consumer" --target consumer consumer_static >/dev/null
+# A DLL is found beside the program, as Windows looks for it first.
+cp "$work/windows/bin/libmojitally.dll" "$consumer/"
+x86_64-w64-mingw32-objdump -p "$consumer/consumer.exe" | grep -q 'DLL Name: libmojitally.dll' ||
+  fail "Mojitally::lib is not the DLL on Windows"
+! x86_64-w64-mingw32-objdump -p "$consumer/consumer_static.exe" | grep -q 'libmojitally' ||
+  fail "Mojitally::lib_static is not the static library on Windows"
+run_windows "$consumer/consumer.exe" DLL
+run_windows "$consumer/consumer_static.exe" static
 # Only the system's DLLs and its own: the compiler's runtime is built into the DLL.
-imports=$(x86_64-w64-mingw32-objdump -p "$work/windows-shared/bin/libmojitally.dll" | grep 'DLL Name')
+imports=$(x86_64-w64-mingw32-objdump -p "$work/windows/bin/libmojitally.dll" | grep 'DLL Name')
 ! grep -qiE 'libstdc|libgcc|libwinpthread' <<<"$imports" || fail "the DLL needs the compiler's DLLs: $imports"
 /usr/lib/wine/wineserver -k 2>/dev/null || true
 echo "library: every consumer built and ran"

@@ -17,7 +17,7 @@ asm(".pushsection .rodata\n"
     ".popsection\n");
 extern "C" const unsigned char mojitally_assets_rcc[];
 
-namespace Assets {
+namespace mojitally::Assets {
 
 void Register() {
     static const bool registered = QResource::registerResource(mojitally_assets_rcc);
@@ -38,4 +38,4 @@ QIcon ProgramIcon() {
     return icon;
 }
 
-}  // namespace Assets
+}  // namespace mojitally::Assets

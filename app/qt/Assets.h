@@ -5,10 +5,10 @@
 
 // The program's pictures and its icon font, compiled into the program file. Register() makes
 // them readable under ":/".
-namespace Assets {
+namespace mojitally::Assets {
 
 void Register();
 QByteArray IconFont();
 QIcon ProgramIcon();
 
-}  // namespace Assets
+}  // namespace mojitally::Assets

@@ -17,6 +17,8 @@
 #include "platform/os/OsServices.h"
 #include "platform/os/ProgramIdentity.h"
 
+using namespace mojitally;
+
 namespace {
 
 int Run(char* program) {

@@ -4,7 +4,7 @@
 
 #include "platform/os/ProgramIdentity.h"
 
-namespace Win32Program {
+namespace mojitally::Win32Program {
 namespace {
 
 // Windows ends lines in CR LF, in files and on the console alike.
@@ -57,4 +57,4 @@ void ShowInformation(const std::string& text) {
                 MB_OK | MB_ICONINFORMATION);
 }
 
-}  // namespace Win32Program
+}  // namespace mojitally::Win32Program

@@ -13,6 +13,8 @@
 #include "platform/os/OsServices.h"
 #include "platform/os/SystemLibrary.h"
 
+using namespace mojitally;
+
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
     // Before anything loads a library: none is to come from beside the program.
     Platform::LoadLibrariesFromSystemFolderOnly();

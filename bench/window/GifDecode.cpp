@@ -12,6 +12,8 @@
 
 #include "gui/core/LzwGifDecoder.h"
 
+using namespace mojitally;
+
 namespace {
 
 double CpuMilliseconds() {

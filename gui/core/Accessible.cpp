@@ -3,7 +3,7 @@
 #include <cmath>
 #include <limits>
 
-namespace Gui {
+namespace mojitally::Gui {
 namespace {
 
 // Whether `to` lies wholly on the `direction` side of `from`.
@@ -101,4 +101,4 @@ std::vector<AccessibleParts::Change> AccessibleParts::TakeStateChanges() {
     return changes;
 }
 
-}  // namespace Gui
+}  // namespace mojitally::Gui

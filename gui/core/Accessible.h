@@ -9,7 +9,7 @@
 #include "gui/core/Canvas.h"
 #include "gui/core/Control.h"
 
-namespace Gui {
+namespace mojitally::Gui {
 
 enum class AccessibleRole { StaticText, CheckBox, PushButton };
 
@@ -76,4 +76,4 @@ class AccessibleParts {
     std::optional<size_t> focused_;
 };
 
-}  // namespace Gui
+}  // namespace mojitally::Gui

@@ -1,6 +1,6 @@
 #include "gui/core/AccessibleAction.h"
 
-namespace Gui {
+namespace mojitally::Gui {
 
 AccessibleAction ActionOf(AccessibleRole role) {
     switch (role) {
@@ -16,8 +16,8 @@ AccessibleAction ActionOf(AccessibleRole role) {
 
 // Where the system speaks the name as it is given (MSAA's default action), it is in the user's
 // language.
-std::u16string ActionName(AccessibleAction action, Platform::Language language) {
-    const bool japanese = language == Platform::Language::Japanese;
+std::u16string ActionName(AccessibleAction action, mojitally::Language language) {
+    const bool japanese = language == mojitally::Language::Japanese;
     switch (action) {
         case AccessibleAction::Toggle:
             return japanese ? u"切り替え" : u"Toggle";
@@ -29,4 +29,4 @@ std::u16string ActionName(AccessibleAction action, Platform::Language language) 
     return {};
 }
 
-}  // namespace Gui
+}  // namespace mojitally::Gui

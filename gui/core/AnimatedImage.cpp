@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-namespace Gui {
+namespace mojitally::Gui {
 namespace {
 
 RectF RectOf(const GifFrame& frame) {
@@ -167,4 +167,4 @@ void AnimatedImage::Paint(Canvas& canvas) {
     if (!frame.Empty()) canvas.DrawImage(PictureRect(), frame);
 }
 
-}  // namespace Gui
+}  // namespace mojitally::Gui

@@ -11,7 +11,7 @@
 #include "gui/core/Motion.h"
 #include "gui/core/Timer.h"
 
-namespace Gui {
+namespace mojitally::Gui {
 
 // An animated picture that plays forward from its first frame in an endless loop once the form
 // is shown, scaled to fit the control keeping its aspect ratio, and centred. Frames are decoded
@@ -74,4 +74,4 @@ class AnimatedImage : public Control {
     Motion motion_;
 };
 
-}  // namespace Gui
+}  // namespace mojitally::Gui

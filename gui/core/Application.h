@@ -3,7 +3,7 @@
 #include <exception>
 
 // What the program asks of the window system as a whole. Each host defines these once.
-namespace Gui {
+namespace mojitally::Gui {
 
 // Runs the message loop until the program's last window has closed; the program's exit status.
 int RunMessageLoop();
@@ -16,4 +16,4 @@ void ProcessPendingMessages();
 // (ErrorDialogsSwitchedOff).
 void ReportError(const std::exception& error);
 
-}  // namespace Gui
+}  // namespace mojitally::Gui

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace Gui {
+namespace mojitally::Gui {
 namespace {
 
 struct Premultiplied {
@@ -133,4 +133,4 @@ void BitmapCanvas::DrawImage(const RectF& target, const ImageView& image) {
     }
 }
 
-}  // namespace Gui
+}  // namespace mojitally::Gui

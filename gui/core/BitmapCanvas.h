@@ -5,7 +5,7 @@
 
 #include "gui/core/Canvas.h"
 
-namespace Gui {
+namespace mojitally::Gui {
 
 // Whole device pixels [Left, Right) x [Top, Bottom).
 struct PixelRect {
@@ -66,4 +66,4 @@ class BitmapCanvas : public Canvas {
 // What `a` and `b` both cover; empty when they do not meet.
 PixelRect Intersection(const PixelRect& a, const PixelRect& b);
 
-}  // namespace Gui
+}  // namespace mojitally::Gui

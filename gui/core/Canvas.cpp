@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace Gui {
+namespace mojitally::Gui {
 
 RectF Union(const RectF& a, const RectF& b) {
     if (a.Empty()) return b;
@@ -24,4 +24,4 @@ bool LineMayShowIn(const RectF& box, TextAlign vertical, float lineHeight, const
     return top - lineHeight / 2 < clip.Bottom && clip.Top < top + lineHeight * 1.5f;
 }
 
-}  // namespace Gui
+}  // namespace mojitally::Gui

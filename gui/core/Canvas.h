@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-namespace Gui {
+namespace mojitally::Gui {
 
 // Colours are 32-bit ARGB, alpha in the top byte.
 using Color = uint32_t;
@@ -86,4 +86,4 @@ class Canvas {
     virtual void ClipRect(const RectF& rect) = 0;
 };
 
-}  // namespace Gui
+}  // namespace mojitally::Gui

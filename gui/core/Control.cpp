@@ -1,6 +1,6 @@
 #include "gui/core/Control.h"
 
-namespace Gui {
+namespace mojitally::Gui {
 
 Control::Control(std::string name, PointF position, float width, float height,
                  PointerEvents pointer)
@@ -18,4 +18,4 @@ void Control::Paint(Canvas& canvas) {
     if (OnPaint) OnPaint(canvas, LocalRect());
 }
 
-}  // namespace Gui
+}  // namespace mojitally::Gui

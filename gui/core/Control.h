@@ -6,7 +6,7 @@
 #include "gui/core/Canvas.h"
 #include "gui/core/Motion.h"
 
-namespace Gui {
+namespace mojitally::Gui {
 
 enum class MouseButton { Primary, Secondary, Middle, Other };
 
@@ -70,4 +70,4 @@ class Control {
     PointerEvents pointer_;
 };
 
-}  // namespace Gui
+}  // namespace mojitally::Gui

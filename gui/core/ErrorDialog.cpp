@@ -3,17 +3,17 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "platform/os/FileError.h"
+#include <mojitally/FileError.h>
 #include "platform/os/ProgramIdentity.h"
 #include "platform/text/AnsiCodePage.h"
 
-namespace Gui {
+namespace mojitally::Gui {
 
-ErrorDialogText ErrorDialogFor(const std::exception& error, Platform::Language language) {
-    const bool japanese = language == Platform::Language::Japanese;
+ErrorDialogText ErrorDialogFor(const std::exception& error, mojitally::Language language) {
+    const bool japanese = language == mojitally::Language::Japanese;
     ErrorDialogText text{
         japanese ? Platform::Identity::JapaneseName : Platform::Identity::EnglishName, {}};
-    if (const auto* fileError = dynamic_cast<const Platform::FileError*>(&error)) {
+    if (const auto* fileError = dynamic_cast<const mojitally::FileError*>(&error)) {
         text.Message = fileError->Message(language);
     } else {
         text.Message = Platform::AnsiToUtf16(error.what());
@@ -31,4 +31,4 @@ bool ErrorDialogsSwitchedOff() {
     return off && *off;
 }
 
-}  // namespace Gui
+}  // namespace mojitally::Gui

@@ -4,7 +4,7 @@
 
 #include "gui/core/AnimatedImage.h"
 
-namespace Gui {
+namespace mojitally::Gui {
 
 Form::Form(FormHost& host, const FormLayout& layout, const HandlerBinder& binder)
     : OnCreate(binder.Notify(layout.OnCreate)),
@@ -136,4 +136,4 @@ AnimatedImage& Form::AnimatedImageNamed(std::string_view name) const {
     throw std::invalid_argument("\"" + std::string(name) + "\" is no animated image");
 }
 
-}  // namespace Gui
+}  // namespace mojitally::Gui

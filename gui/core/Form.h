@@ -12,7 +12,7 @@
 #include "gui/core/HandlerBinder.h"
 #include "gui/core/PointerRouter.h"
 
-namespace Gui {
+namespace mojitally::Gui {
 
 class AnimatedImage;
 
@@ -93,4 +93,4 @@ class Form {
     bool destroyed_ = false;
 };
 
-}  // namespace Gui
+}  // namespace mojitally::Gui

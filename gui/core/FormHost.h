@@ -11,7 +11,7 @@
 #include "gui/core/Motion.h"
 #include "gui/core/Timer.h"
 
-namespace Gui {
+namespace mojitally::Gui {
 
 class Form;
 struct FormLayout;
@@ -65,4 +65,4 @@ class FormHost {
     virtual void ReportError(const std::exception& error) = 0;
 };
 
-}  // namespace Gui
+}  // namespace mojitally::Gui

@@ -6,7 +6,7 @@
 
 #include "gui/core/Control.h"
 
-namespace Gui {
+namespace mojitally::Gui {
 
 enum class ControlKind { Image, AnimatedImage };
 enum class BorderStyle { None, Sizeable };
@@ -47,4 +47,4 @@ struct FormLayout {
     std::vector<ControlLayout> Controls;
 };
 
-}  // namespace Gui
+}  // namespace mojitally::Gui

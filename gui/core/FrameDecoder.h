@@ -5,7 +5,7 @@
 #include "gui/core/Canvas.h"
 #include "gui/core/GifFrames.h"
 
-namespace Gui {
+namespace mojitally::Gui {
 
 // Decodes the frames of an animated picture one at a time, each composed over the ones before it
 // as the file's disposal and transparency say, so that each frame is the whole picture.
@@ -30,4 +30,4 @@ class FrameDecoder {
     virtual int FrameDelay() const = 0;
 };
 
-}  // namespace Gui
+}  // namespace mojitally::Gui

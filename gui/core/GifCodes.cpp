@@ -4,7 +4,7 @@
 #include <array>
 #include <optional>
 
-namespace Gui {
+namespace mojitally::Gui {
 namespace {
 
 constexpr int MaxCodeWidth = 12;
@@ -114,4 +114,4 @@ bool DecodeGifCodes(std::string_view codes, std::span<uint8_t> indices) {
     return true;
 }
 
-}  // namespace Gui
+}  // namespace mojitally::Gui

@@ -4,7 +4,7 @@
 #include <span>
 #include <string_view>
 
-namespace Gui {
+namespace mojitally::Gui {
 
 // Decodes a GIF frame's image data (GifImage::Codes: the minimum code size, then the LZW codes in
 // data sub-blocks) into one colour index a pixel, filling `indices` whole. False, with the indices
@@ -13,4 +13,4 @@ namespace Gui {
 // last pixel are not read. Each code read consumes input, so any data ends in time.
 bool DecodeGifCodes(std::string_view codes, std::span<uint8_t> indices);
 
-}  // namespace Gui
+}  // namespace mojitally::Gui

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 
-namespace Gui {
+namespace mojitally::Gui {
 namespace {
 
 // Calls `row(y, left, right)` for each row of `area` that lies in a width x height picture,
@@ -56,4 +56,4 @@ void GifComposer::Dispose() {
     });
 }
 
-}  // namespace Gui
+}  // namespace mojitally::Gui

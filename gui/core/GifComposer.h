@@ -6,7 +6,7 @@
 #include "gui/core/Canvas.h"
 #include "gui/core/GifFrames.h"
 
-namespace Gui {
+namespace mojitally::Gui {
 
 // Composes the frames of a GIF, in order, into whole pictures: before each frame the one before
 // it is disposed of as it asked, then the frame's opaque pixels cover what lies below.
@@ -31,4 +31,4 @@ class GifComposer {
     bool composed_ = false;
 };
 
-}  // namespace Gui
+}  // namespace mojitally::Gui

@@ -1,6 +1,6 @@
 #include "gui/core/GifFrameDecoder.h"
 
-namespace Gui {
+namespace mojitally::Gui {
 namespace {
 
 bool Decodable(const GifFile& gif) {
@@ -39,4 +39,4 @@ void GifFrameDecoder::Rewind() {
     composer_.Restart();
 }
 
-}  // namespace Gui
+}  // namespace mojitally::Gui

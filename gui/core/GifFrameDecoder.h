@@ -8,7 +8,7 @@
 #include "gui/core/GifComposer.h"
 #include "gui/core/GifFrames.h"
 
-namespace Gui {
+namespace mojitally::Gui {
 
 // The frames of a GIF held in memory, composed one at a time: the block structure says where
 // each frame lies and what becomes of it, a subclass decodes the frame's own pixels, and the
@@ -48,4 +48,4 @@ class GifFrameDecoder : public FrameDecoder {
     int delay_ = 0;
 };
 
-}  // namespace Gui
+}  // namespace mojitally::Gui

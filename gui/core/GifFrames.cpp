@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <optional>
 
-namespace Gui {
+namespace mojitally::Gui {
 namespace {
 
 // Reads the file front to back; every read past the end fails the whole scan.
@@ -138,4 +138,4 @@ std::vector<GifFrame> ScanGifFrames(std::string_view bytes) {
     return frames;
 }
 
-}  // namespace Gui
+}  // namespace mojitally::Gui

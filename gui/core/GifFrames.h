@@ -3,7 +3,7 @@
 #include <string_view>
 #include <vector>
 
-namespace Gui {
+namespace mojitally::Gui {
 
 // What happens to a frame's rectangle before the next frame draws. The file's reserved values
 // (4 to 7) read as Unspecified, which decoders treat as Keep.
@@ -52,4 +52,4 @@ GifFile ScanGif(std::string_view bytes);
 // The frames of ScanGif alone.
 std::vector<GifFrame> ScanGifFrames(std::string_view bytes);
 
-}  // namespace Gui
+}  // namespace mojitally::Gui

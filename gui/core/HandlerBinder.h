@@ -8,7 +8,7 @@
 
 #include "gui/core/Control.h"
 
-namespace Gui {
+namespace mojitally::Gui {
 
 // A layout names a handler the form does not have, or one of another kind.
 class UnknownHandlerError : public std::runtime_error {
@@ -79,4 +79,4 @@ class MethodTable : public HandlerBinder {
     std::span<const HandlerEntry<T>> entries_;
 };
 
-}  // namespace Gui
+}  // namespace mojitally::Gui

@@ -4,7 +4,7 @@
 
 #include "gui/core/GifCodes.h"
 
-namespace Gui {
+namespace mojitally::Gui {
 namespace {
 
 // An interlaced frame stores every 8th row from row 0, then every 8th from row 4, every 4th
@@ -49,4 +49,4 @@ void LzwGifDecoder::FillColors(const GifImage& image) {
     if (image.Transparent >= 0) colors_[size_t(image.Transparent)] = 0;
 }
 
-}  // namespace Gui
+}  // namespace mojitally::Gui

@@ -4,7 +4,7 @@
 
 #include "gui/core/GifFrameDecoder.h"
 
-namespace Gui {
+namespace mojitally::Gui {
 
 // GIF frames decoded by the window core itself: each frame's codes give only the pixels of its
 // own rectangle, which is all the composer needs.
@@ -23,4 +23,4 @@ class LzwGifDecoder : public GifFrameDecoder {
     std::array<uint32_t, 256> colors_{};
 };
 
-}  // namespace Gui
+}  // namespace mojitally::Gui

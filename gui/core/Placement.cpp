@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace Gui {
+namespace mojitally::Gui {
 namespace {
 
 int CentredStart(int areaStart, int areaLength, int length) {
@@ -16,4 +16,4 @@ ScreenRect CentredIn(const ScreenRect& area, int width, int height) {
             width, height};
 }
 
-}  // namespace Gui
+}  // namespace mojitally::Gui

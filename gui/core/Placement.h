@@ -1,6 +1,6 @@
 #pragma once
 
-namespace Gui {
+namespace mojitally::Gui {
 
 // A rectangle of the screen in the window system's pixels, as it reports its monitors.
 struct ScreenRect {
@@ -17,4 +17,4 @@ struct ScreenRect {
 // is, and its left edge: what does not fit hangs out at the bottom and the right.
 ScreenRect CentredIn(const ScreenRect& area, int width, int height);
 
-}  // namespace Gui
+}  // namespace mojitally::Gui

@@ -13,7 +13,7 @@
 
 #include <algorithm>
 
-namespace Gui {
+namespace mojitally::Gui {
 namespace {
 
 void Call(const MouseHandler& handler, const PointerEvent& event, PointF origin) {
@@ -88,4 +88,4 @@ Control* PointerRouter::TargetAt(float x, float y) const {
     return hit == controls_.rend() ? nullptr : hit->get();
 }
 
-}  // namespace Gui
+}  // namespace mojitally::Gui

@@ -6,7 +6,7 @@
 
 #include "gui/core/Control.h"
 
-namespace Gui {
+namespace mojitally::Gui {
 
 enum class PointerAction { Press, Move, Release, Leave };
 
@@ -57,4 +57,4 @@ class PointerRouter {
     DragFollower follow_;
 };
 
-}  // namespace Gui
+}  // namespace mojitally::Gui

@@ -6,7 +6,7 @@
 #include "gui/core/FormHost.h"
 #include "platform/os/OsServices.h"
 
-namespace Gui {
+namespace mojitally::Gui {
 
 // What every host on a real window system serves alike: the application's pending messages,
 // a sleep of the user-interface thread and the application's report of an error. Only in this
@@ -18,4 +18,4 @@ class SystemFormHost : public FormHost {
     void ReportError(const std::exception& error) override { Gui::ReportError(error); }
 };
 
-}  // namespace Gui
+}  // namespace mojitally::Gui

@@ -1,6 +1,6 @@
 #include "gui/core/TextMetricsCache.h"
 
-namespace Gui {
+namespace mojitally::Gui {
 
 float TextMetricsCache::Width(const Font& font, const std::u16string& text,
                               const std::function<float()>& measure) {
@@ -19,4 +19,4 @@ float TextMetricsCache::Find(Key key, const std::function<float()>& measure) {
     return figure;
 }
 
-}  // namespace Gui
+}  // namespace mojitally::Gui

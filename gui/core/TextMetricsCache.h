@@ -5,7 +5,7 @@
 #include <string>
 #include <tuple>
 
-namespace Gui {
+namespace mojitally::Gui {
 
 // Widths of texts and heights of lines measured before. Laying a text out again on every
 // repaint of the animation costs more than the rest of the repaint; a host keeps one of these
@@ -47,4 +47,4 @@ class TextMetricsCache {
     std::map<Key, float> figures_;
 };
 
-}  // namespace Gui
+}  // namespace mojitally::Gui

@@ -5,7 +5,7 @@
 
 #include "gui/core/Canvas.h"
 
-namespace Gui {
+namespace mojitally::Gui {
 
 // A text a paint handler drew, with the font family it asked for.
 struct DrawnText {
@@ -39,4 +39,4 @@ class TextRecorder : public Canvas {
     std::vector<DrawnText> texts_;
 };
 
-}  // namespace Gui
+}  // namespace mojitally::Gui

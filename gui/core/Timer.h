@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <functional>
 
-namespace Gui {
+namespace mojitally::Gui {
 
 // A one-shot timer of the window system: the callback runs on the user-interface thread from
 // its message loop.
@@ -17,4 +17,4 @@ class Timer {
     virtual void CallAfter(int milliseconds, std::function<void()> due) = 0;
 };
 
-}  // namespace Gui
+}  // namespace mojitally::Gui

@@ -9,7 +9,7 @@
 
 #include "platform/os/ProgramIdentity.h"
 
-namespace Gui {
+namespace mojitally::Gui {
 namespace {
 
 // A message Qt gave while the application object was being made, kept until it is known
@@ -67,4 +67,4 @@ std::unique_ptr<QApplication> StartApplication(int& argc, char** argv) {
     return application;
 }
 
-}  // namespace Gui
+}  // namespace mojitally::Gui

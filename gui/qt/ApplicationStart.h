@@ -3,7 +3,7 @@
 #include <QApplication>
 #include <memory>
 
-namespace Gui {
+namespace mojitally::Gui {
 
 // The application object on the display the environment names (after ChoosePlatform, X11 where
 // the session offers it). Qt aborts the process when no platform plugin can open one; this ends
@@ -11,4 +11,4 @@ namespace Gui {
 // messages of a successful start are passed on.
 std::unique_ptr<QApplication> StartApplication(int& argc, char** argv);
 
-}  // namespace Gui
+}  // namespace mojitally::Gui

@@ -4,7 +4,7 @@
 
 #include "gui/qt/XSettings.h"
 
-namespace Gui {
+namespace mojitally::Gui {
 namespace {
 
 constexpr char GnomeInterface[] = "org.gnome.desktop.interface";
@@ -39,4 +39,4 @@ void DesktopMotionWatch::Update() {
     if (std::exchange(motion_, motion) != motion) changed_(motion);
 }
 
-}  // namespace Gui
+}  // namespace mojitally::Gui

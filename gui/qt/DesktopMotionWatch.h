@@ -9,7 +9,7 @@
 #include "gui/qt/PortalSetting.h"
 #include "gui/qt/XSettingsWatch.h"
 
-namespace Gui {
+namespace mojitally::Gui {
 
 // How much the desktop lets windows move, read where each desktop keeps it, and followed while
 // the program runs. GNOME keeps "reduce animations" as enable-animations false, which the
@@ -40,4 +40,4 @@ class DesktopMotionWatch {
     PortalSetting portal_;
 };
 
-}  // namespace Gui
+}  // namespace mojitally::Gui

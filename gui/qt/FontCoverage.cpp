@@ -12,7 +12,7 @@
 #include "platform/os/ProgramIdentity.h"
 #include "platform/text/AnsiCodePage.h"
 
-namespace Gui {
+namespace mojitally::Gui {
 namespace {
 
 // Debian's package of the Japanese Gothic the window's fonts are substituted by first.
@@ -73,4 +73,4 @@ void WarnOfUncoveredCharacters(Form& form) {
     std::fflush(stderr);
 }
 
-}  // namespace Gui
+}  // namespace mojitally::Gui

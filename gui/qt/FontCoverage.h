@@ -5,7 +5,7 @@
 
 #include "gui/core/TextRecorder.h"
 
-namespace Gui {
+namespace mojitally::Gui {
 
 class Form;
 
@@ -19,4 +19,4 @@ std::u32string UncoveredCharacters(const std::vector<DrawnText>& texts);
 // in the life of the program.
 void WarnOfUncoveredCharacters(Form& form);
 
-}  // namespace Gui
+}  // namespace mojitally::Gui

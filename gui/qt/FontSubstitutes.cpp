@@ -8,7 +8,7 @@
 
 #include "platform/os/ProgramIdentity.h"
 
-namespace Gui {
+namespace mojitally::Gui {
 namespace {
 
 QString ToQString(std::u16string_view name) {
@@ -48,4 +48,4 @@ QString InstalledFamily(const QString& family) {
     return found;
 }
 
-}  // namespace Gui
+}  // namespace mojitally::Gui

@@ -3,7 +3,7 @@
 #include <QByteArray>
 #include <QString>
 
-namespace Gui {
+namespace mojitally::Gui {
 
 // Makes the Windows font names the window asks for resolve to fonts of this system: the
 // Japanese UI fonts to an installed Japanese Gothic, the icon fonts to the icon font given as
@@ -15,4 +15,4 @@ void InstallFontSubstitutes(const QByteArray& iconFont);
 // tries a missing family's fallbacks, a costly fontconfig sort, before its substitutes.
 QString InstalledFamily(const QString& family);
 
-}  // namespace Gui
+}  // namespace mojitally::Gui

@@ -2,7 +2,7 @@
 
 #include <QWidget>
 
-namespace Gui {
+namespace mojitally::Gui {
 
 class Form;
 
@@ -14,4 +14,4 @@ class FormWidget : public QWidget {
     virtual Form& HostedForm() const = 0;
 };
 
-}  // namespace Gui
+}  // namespace mojitally::Gui

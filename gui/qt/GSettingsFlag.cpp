@@ -5,7 +5,7 @@
 #include <string>
 #include <utility>
 
-namespace Gui {
+namespace mojitally::Gui {
 namespace {
 
 // g_settings_new aborts the program for a schema that is not installed, and reading a key as a
@@ -60,4 +60,4 @@ std::optional<bool> GSettingsFlag::Value() const {
     return g_settings_get_boolean(settings_->Object, settings_->Key.c_str()) != FALSE;
 }
 
-}  // namespace Gui
+}  // namespace mojitally::Gui

@@ -4,7 +4,7 @@
 #include <memory>
 #include <optional>
 
-namespace Gui {
+namespace mojitally::Gui {
 
 // A boolean key of GSettings, the store of GNOME's settings (dconf on a desktop), read through
 // GIO. Without the schema installed, or with a key of another type, it holds no value. `changed`
@@ -23,4 +23,4 @@ class GSettingsFlag {
     std::unique_ptr<Settings> settings_;
 };
 
-}  // namespace Gui
+}  // namespace mojitally::Gui

@@ -6,7 +6,7 @@
 #include <QString>
 #include <utility>
 
-namespace Gui {
+namespace mojitally::Gui {
 namespace {
 
 // A list of names: "KDE" alone, or beside others.
@@ -49,4 +49,4 @@ void KdeAnimationSpeed::ConfigChanged(const QDBusMessage&) {
     changed_();
 }
 
-}  // namespace Gui
+}  // namespace mojitally::Gui

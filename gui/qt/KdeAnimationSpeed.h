@@ -5,7 +5,7 @@
 #include <functional>
 #include <optional>
 
-namespace Gui {
+namespace mojitally::Gui {
 
 // KDE's animation speed when the desktop is KDE (XDG_CURRENT_DESKTOP): the factor by which
 // animations last longer, 0 for none at all, from [KDE] AnimationDurationFactor in the first
@@ -29,4 +29,4 @@ class KdeAnimationSpeed : public QObject {
     std::optional<double> factor_;
 };
 
-}  // namespace Gui
+}  // namespace mojitally::Gui

@@ -1,6 +1,6 @@
 #include "gui/qt/MappedGifDecoder.h"
 
-namespace Gui {
+namespace mojitally::Gui {
 namespace {
 
 std::string_view Map(QFile& file) {
@@ -31,4 +31,4 @@ ImageView MappedGifDecoder::Frame() const {
     return first_.valid() ? ImageView{} : frames_->Frame();
 }
 
-}  // namespace Gui
+}  // namespace mojitally::Gui

@@ -7,7 +7,7 @@
 
 #include "gui/core/LzwGifDecoder.h"
 
-namespace Gui {
+namespace mojitally::Gui {
 
 // A GIF file or Qt resource mapped into memory rather than read, its frames decoded by the
 // window core's LzwGifDecoder, the first one ahead on another thread.
@@ -31,4 +31,4 @@ class MappedGifDecoder : public FrameDecoder {
     std::future<bool> first_;
 };
 
-}  // namespace Gui
+}  // namespace mojitally::Gui

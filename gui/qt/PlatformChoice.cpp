@@ -3,7 +3,7 @@
 #include <QByteArray>
 #include <QtGlobal>
 
-namespace Gui {
+namespace mojitally::Gui {
 
 void ChoosePlatform() {
     if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) return;
@@ -14,4 +14,4 @@ void ChoosePlatform() {
     qputenv("QT_QPA_PLATFORM", QByteArrayLiteral("xcb;wayland"));
 }
 
-}  // namespace Gui
+}  // namespace mojitally::Gui

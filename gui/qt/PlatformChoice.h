@@ -1,6 +1,6 @@
 #pragma once
 
-namespace Gui {
+namespace mojitally::Gui {
 
 // Chooses Qt's window-system platform before the application object exists. A Wayland
 // compositor places its clients' windows where it likes, so where a Wayland session
@@ -9,4 +9,4 @@ namespace Gui {
 // reached. A platform the user named in QT_QPA_PLATFORM is kept.
 void ChoosePlatform();
 
-}  // namespace Gui
+}  // namespace mojitally::Gui

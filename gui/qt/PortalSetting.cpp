@@ -5,7 +5,7 @@
 #include <QDBusVariant>
 #include <utility>
 
-namespace Gui {
+namespace mojitally::Gui {
 namespace {
 
 constexpr char Service[] = "org.freedesktop.portal.Desktop";
@@ -48,4 +48,4 @@ void PortalSetting::SettingChanged(const QDBusMessage& signal) {
     }
 }
 
-}  // namespace Gui
+}  // namespace mojitally::Gui

@@ -6,7 +6,7 @@
 #include <QVariant>
 #include <functional>
 
-namespace Gui {
+namespace mojitally::Gui {
 
 // One setting that the desktop's settings portal (org.freedesktop.portal.Settings on the session
 // bus) holds, as the portal answers for programs sandboxed or not. The setting is asked for at
@@ -31,4 +31,4 @@ class PortalSetting : public QObject {
     Answered answered_;
 };
 
-}  // namespace Gui
+}  // namespace mojitally::Gui

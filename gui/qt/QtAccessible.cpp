@@ -11,7 +11,7 @@
 #include "gui/qt/FormWidget.h"
 #include "gui/qt/QtGeometry.h"
 
-namespace Gui {
+namespace mojitally::Gui {
 namespace {
 
 class FormAccessible;
@@ -219,4 +219,4 @@ void AnnounceStateChange(QWidget& host, size_t part) {
     QAccessible::updateAccessibility(&event);
 }
 
-}  // namespace Gui
+}  // namespace mojitally::Gui

@@ -4,7 +4,7 @@
 
 class QWidget;
 
-namespace Gui {
+namespace mojitally::Gui {
 
 // Makes Qt's accessibility layer, which carries it to AT-SPI, present each form host as a window
 // named by its form's description (Form::Accessible) with the described parts as its children:
@@ -17,4 +17,4 @@ void InstallAccessibility();
 void AnnounceFocus(QWidget& window, size_t part);
 void AnnounceStateChange(QWidget& window, size_t part);
 
-}  // namespace Gui
+}  // namespace mojitally::Gui

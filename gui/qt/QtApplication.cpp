@@ -4,7 +4,7 @@
 #include "gui/core/Application.h"
 #include "gui/core/ErrorDialog.h"
 
-namespace Gui {
+namespace mojitally::Gui {
 namespace {
 
 // A box needs the application object on a real display.
@@ -28,10 +28,10 @@ void ProcessPendingMessages() {
 void ReportError(const std::exception& error) {
     WriteErrorLine(error);
     if (DialogWanted()) {
-        const ErrorDialogText text = ErrorDialogFor(error, Platform::UserLanguage());
+        const ErrorDialogText text = ErrorDialogFor(error, mojitally::UserLanguage());
         QMessageBox::critical(nullptr, QString::fromStdU16String(text.Title),
                               QString::fromStdU16String(text.Message));
     }
 }
 
-}  // namespace Gui
+}  // namespace mojitally::Gui

@@ -9,7 +9,7 @@
 #include "gui/qt/FontSubstitutes.h"
 #include "gui/qt/QtGeometry.h"
 
-namespace Gui {
+namespace mojitally::Gui {
 namespace {
 
 QString ToQString(const std::u16string& text) {
@@ -139,4 +139,4 @@ void QtCanvas::ClipRect(const RectF& rect) {
     painter_.setClipRect(ToQRectF(rect), Qt::IntersectClip);
 }
 
-}  // namespace Gui
+}  // namespace mojitally::Gui

@@ -7,7 +7,7 @@
 
 class QPainter;
 
-namespace Gui {
+namespace mojitally::Gui {
 
 // The canvas on a QPainter, which stays the caller's, as does the cache of text metrics that
 // it may be given. A text on one line whose line lies outside the painter's clip is not drawn.
@@ -48,4 +48,4 @@ class QtCanvas : public Canvas {
     float size_ = 12;
 };
 
-}  // namespace Gui
+}  // namespace mojitally::Gui

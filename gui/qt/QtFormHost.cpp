@@ -21,7 +21,7 @@
 #include "gui/qt/QtTimer.h"
 #include "gui/qt/X11WorkArea.h"
 
-namespace Gui {
+namespace mojitally::Gui {
 namespace {
 
 Qt::WindowFlags FlagsFor(const FormLayout& layout) {
@@ -227,4 +227,4 @@ void QtFormHost::MoveWindow(PointF topLeft) {
     move(ToQPoint(topLeft));
 }
 
-}  // namespace Gui
+}  // namespace mojitally::Gui

@@ -10,7 +10,7 @@
 #include "gui/qt/FormWidget.h"
 #include "gui/qt/X11Visibility.h"
 
-namespace Gui {
+namespace mojitally::Gui {
 
 class DesktopMotionWatch;
 
@@ -72,4 +72,4 @@ class QtFormHost : public FormWidget, public SystemFormHost {
     bool onScreen_ = true;
 };
 
-}  // namespace Gui
+}  // namespace mojitally::Gui

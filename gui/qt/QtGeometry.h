@@ -11,7 +11,7 @@
 // Every conversion of a position or a rectangle between Qt and the window core. The core's
 // rectangles are half-open, as QRectF's are; a QRect's right() and bottom() are its last pixel,
 // one short of the edge, so a QRect is read by its size.
-namespace Gui {
+namespace mojitally::Gui {
 
 inline RectF ToRectF(const QRectF& rect) {
     return {float(rect.left()), float(rect.top()), float(rect.right()), float(rect.bottom())};
@@ -44,4 +44,4 @@ inline QPoint ToQPoint(PointF point) {
     return QPointF(point.X, point.Y).toPoint();
 }
 
-}  // namespace Gui
+}  // namespace mojitally::Gui

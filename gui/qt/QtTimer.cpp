@@ -1,6 +1,6 @@
 #include "gui/qt/QtTimer.h"
 
-namespace Gui {
+namespace mojitally::Gui {
 
 QtTimer::QtTimer() {
     clock_.start();
@@ -18,4 +18,4 @@ void QtTimer::CallAfter(int milliseconds, std::function<void()> due) {
     timer_.start(milliseconds);
 }
 
-}  // namespace Gui
+}  // namespace mojitally::Gui

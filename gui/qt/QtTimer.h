@@ -5,7 +5,7 @@
 
 #include "gui/core/Timer.h"
 
-namespace Gui {
+namespace mojitally::Gui {
 
 // A precise single-shot QTimer and the monotonic clock Qt keeps.
 class QtTimer : public Timer {
@@ -21,4 +21,4 @@ class QtTimer : public Timer {
     std::function<void()> due_;
 };
 
-}  // namespace Gui
+}  // namespace mojitally::Gui

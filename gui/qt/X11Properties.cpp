@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <memory>
 
-namespace Gui {
+namespace mojitally::Gui {
 namespace {
 
 template <class Reply>
@@ -110,4 +110,4 @@ xcb_window_t SelectionOwner(const X11Server& x, const std::string& selection) {
     return reply ? reply->owner : 0;
 }
 
-}  // namespace Gui
+}  // namespace mojitally::Gui

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-namespace Gui {
+namespace mojitally::Gui {
 
 // Qt's connection to the X server, with the root window of the screen DISPLAY names.
 struct X11Server {
@@ -33,4 +33,4 @@ bool AddEventMask(const X11Server& x, xcb_window_t window, uint32_t mask);
 // The window that owns a selection; 0 when nobody does.
 xcb_window_t SelectionOwner(const X11Server& x, const std::string& selection);
 
-}  // namespace Gui
+}  // namespace mojitally::Gui

@@ -6,7 +6,7 @@
 
 #include "gui/qt/X11Properties.h"
 
-namespace Gui {
+namespace mojitally::Gui {
 
 X11Visibility::X11Visibility(const QWindow& window, Changed changed)
     : changed_(std::move(changed)) {
@@ -36,4 +36,4 @@ bool X11Visibility::nativeEventFilter(const QByteArray& eventType, void* message
     return false;
 }
 
-}  // namespace Gui
+}  // namespace mojitally::Gui

@@ -4,7 +4,7 @@
 #include <QWindow>
 #include <functional>
 
-namespace Gui {
+namespace mojitally::Gui {
 
 // Tells whether other windows cover the whole of one X11 window. Qt's expose events say when a
 // window is unmapped or minimised, not when it is covered, so the host asks the X server itself.
@@ -25,4 +25,4 @@ class X11Visibility : public QAbstractNativeEventFilter {
     Changed changed_;
 };
 
-}  // namespace Gui
+}  // namespace mojitally::Gui

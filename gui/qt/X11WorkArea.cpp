@@ -6,7 +6,7 @@
 
 #include "gui/qt/X11Properties.h"
 
-namespace Gui {
+namespace mojitally::Gui {
 namespace {
 
 // The rectangles of a list of x, y, width, height, in the X server's pixels.
@@ -53,4 +53,4 @@ QRect WorkAreaOf(const QScreen& screen) {
     return CutTo(screen, {desktops[desktop < desktops.size() ? desktop : 0]});
 }
 
-}  // namespace Gui
+}  // namespace mojitally::Gui

@@ -4,7 +4,7 @@
 
 class QScreen;
 
-namespace Gui {
+namespace mojitally::Gui {
 
 // The part of `screen` that panels leave free, in Qt's coordinates. Qt on X11 reports the whole
 // monitor as that part whenever there are several monitors, so there it is read as the desktops
@@ -13,4 +13,4 @@ namespace Gui {
 // published, and on other platforms, it is what Qt reports.
 QRect WorkAreaOf(const QScreen& screen);
 
-}  // namespace Gui
+}  // namespace mojitally::Gui

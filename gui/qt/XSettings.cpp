@@ -6,7 +6,7 @@
 
 #include "gui/qt/X11Properties.h"
 
-namespace Gui {
+namespace mojitally::Gui {
 namespace {
 
 enum class SettingType : uint8_t { Integer = 0, String = 1, Colour = 2 };
@@ -99,4 +99,4 @@ std::optional<int32_t> DesktopXSettingsInteger(std::string_view name) {
     return XSettingsInteger(settings, name);
 }
 
-}  // namespace Gui
+}  // namespace mojitally::Gui

@@ -5,7 +5,7 @@
 #include <span>
 #include <string_view>
 
-namespace Gui {
+namespace mojitally::Gui {
 
 // The integer setting `name` in `settings`, the bytes an XSETTINGS manager publishes in the
 // property _XSETTINGS_SETTINGS of its window; none when it is not there, is not an integer, or the
@@ -17,4 +17,4 @@ std::optional<int32_t> XSettingsInteger(std::span<const uint8_t> settings, std::
 // off X11.
 std::optional<int32_t> DesktopXSettingsInteger(std::string_view name);
 
-}  // namespace Gui
+}  // namespace mojitally::Gui

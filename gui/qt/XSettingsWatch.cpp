@@ -4,7 +4,7 @@
 #include <string>
 #include <utility>
 
-namespace Gui {
+namespace mojitally::Gui {
 
 // A new manager announces itself to the clients of its screen with a MANAGER message to the root
 // window, which goes to those that take the root's structure events.
@@ -64,4 +64,4 @@ bool XSettingsWatch::nativeEventFilter(const QByteArray& eventType, void* messag
     return false;
 }
 
-}  // namespace Gui
+}  // namespace mojitally::Gui

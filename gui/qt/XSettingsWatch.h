@@ -8,7 +8,7 @@
 
 #include "gui/qt/X11Properties.h"
 
-namespace Gui {
+namespace mojitally::Gui {
 
 // Tells when what the XSETTINGS manager of the program's X screen publishes may have changed:
 // the manager rewrote its settings, another one took over, or it went. Off X11 it never reports.
@@ -33,4 +33,4 @@ class XSettingsWatch : public QAbstractNativeEventFilter {
     std::function<void()> changed_;
 };
 
-}  // namespace Gui
+}  // namespace mojitally::Gui

@@ -1,6 +1,6 @@
 #include "gui/win32/AccessibleObject.h"
 
-namespace Gui {
+namespace mojitally::Gui {
 
 // The GUIDs come from __uuidof: MinGW's liboleacc.a resolves IID_IAccessible to an import thunk,
 // and a query for that fails.
@@ -73,4 +73,4 @@ HRESULT AccessibleObject::Integer(LONG value, VARIANT* out) {
     return S_OK;
 }
 
-}  // namespace Gui
+}  // namespace mojitally::Gui

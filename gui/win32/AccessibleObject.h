@@ -6,7 +6,7 @@
 
 #include <string>
 
-namespace Gui {
+namespace mojitally::Gui {
 
 // The COM side of an MSAA object that a window serves: its reference count and interfaces, the
 // IDispatch that no MSAA client calls by name, the methods of IAccessible that a window without
@@ -48,4 +48,4 @@ class AccessibleObject : public IAccessible {
 };
 #pragma GCC diagnostic pop
 
-}  // namespace Gui
+}  // namespace mojitally::Gui

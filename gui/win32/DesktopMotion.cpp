@@ -4,7 +4,7 @@
 
 #include <optional>
 
-namespace Gui {
+namespace mojitally::Gui {
 namespace {
 
 std::optional<bool> SystemAnimations() {
@@ -46,4 +46,4 @@ Motion ReadDesktopMotion() {
     return animations.value_or(true) ? Motion::Full : Motion::Reduced;
 }
 
-}  // namespace Gui
+}  // namespace mojitally::Gui

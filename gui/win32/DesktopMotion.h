@@ -2,7 +2,7 @@
 
 #include "gui/core/Motion.h"
 
-namespace Gui {
+namespace mojitally::Gui {
 
 // How much Windows lets windows move as it stands now: reduced once "Show animations in Windows"
 // (Settings, Accessibility, Visual effects) is off. Windows announces each change to every
@@ -10,4 +10,4 @@ namespace Gui {
 // anew.
 Motion ReadDesktopMotion();
 
-}  // namespace Gui
+}  // namespace mojitally::Gui

@@ -6,7 +6,7 @@
 
 #include "gui/core/Canvas.h"
 
-namespace Gui {
+namespace mojitally::Gui {
 
 // The DPI of a form's window, and every conversion between the form's logical pixels and the
 // window's device pixels at it. The host keeps the one there is and tells it each new DPI.
@@ -38,4 +38,4 @@ class DevicePixels {
     UINT dpi_ = 96;
 };
 
-}  // namespace Gui
+}  // namespace mojitally::Gui

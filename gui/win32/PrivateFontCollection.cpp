@@ -1,6 +1,6 @@
 #include "gui/win32/PrivateFontCollection.h"
 
-namespace Gui {
+namespace mojitally::Gui {
 namespace {
 
 using Microsoft::WRL::ComPtr;
@@ -74,4 +74,4 @@ ComPtr<IDWriteFontCollection> LoadPrivateFontCollection(IDWriteFactory* factory,
     return collection;
 }
 
-}  // namespace Gui
+}  // namespace mojitally::Gui

@@ -2,11 +2,11 @@
 
 #include "platform/os/SystemLibrary.h"
 
-namespace Gui {
+namespace mojitally::Gui {
 namespace {
 
 SystemFunctions Load() {
-    using Platform::SystemFunction;
+    using mojitally::Platform::SystemFunction;
     return {
         SystemFunction<decltype(::DWriteCreateFactory)>("dwrite.dll", "DWriteCreateFactory"),
         SystemFunction<decltype(::LresultFromObject)>("oleacc.dll", "LresultFromObject"),
@@ -22,4 +22,4 @@ const SystemFunctions& System() {
     return functions;
 }
 
-}  // namespace Gui
+}  // namespace mojitally::Gui

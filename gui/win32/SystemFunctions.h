@@ -5,7 +5,7 @@
 #include <dwrite.h>
 #include <oleacc.h>
 
-namespace Gui {
+namespace mojitally::Gui {
 
 // The functions of DirectWrite and of the accessibility library, which Windows does not keep
 // among its KnownDLLs, taken from the system folder alone (platform/os/SystemLibrary.h) rather
@@ -21,4 +21,4 @@ struct SystemFunctions {
 // procedure later finds them loaded.
 const SystemFunctions& System();
 
-}  // namespace Gui
+}  // namespace mojitally::Gui

@@ -7,7 +7,7 @@
 #include "gui/win32/SystemFunctions.h"
 #include "platform/os/ProgramIdentity.h"
 
-namespace Gui {
+namespace mojitally::Gui {
 namespace {
 
 using Microsoft::WRL::ComPtr;
@@ -122,7 +122,7 @@ bool TextEngine::SystemHas(const std::wstring& family) const {
 TextEngine::Family TextEngine::Resolve(const std::u16string& family) {
     const std::wstring name = Wide(family);
     if (SystemHas(name)) return {name, nullptr};
-    using Platform::Identity::IconFonts;
+    using mojitally::Platform::Identity::IconFonts;
     if (std::find(IconFonts.begin(), IconFonts.end(), family) != IconFonts.end() && icons_) {
         return {iconFamily_, icons_.Get()};
     }
@@ -164,4 +164,4 @@ void TextEngine::Draw(IDWriteTextLayout& layout, IDWriteBitmapRenderTarget& targ
     layout.Draw(&context, &renderer, x, y);
 }
 
-}  // namespace Gui
+}  // namespace mojitally::Gui

@@ -10,7 +10,7 @@
 
 #include "gui/core/Canvas.h"
 
-namespace Gui {
+namespace mojitally::Gui {
 
 // Text through DirectWrite, drawn on a GDI-interop bitmap render target. Families the system
 // lacks resolve as on every host: the Japanese UI fonts to a Japanese UI font that ships with
@@ -50,4 +50,4 @@ class TextEngine {
     std::map<std::pair<std::u16string, float>, Microsoft::WRL::ComPtr<IDWriteTextFormat>> formats_;
 };
 
-}  // namespace Gui
+}  // namespace mojitally::Gui

@@ -4,7 +4,7 @@
 #include "gui/win32/SystemFunctions.h"
 #include "gui/win32/Win32FormAccessible.h"
 
-namespace Gui {
+namespace mojitally::Gui {
 namespace {
 
 // Posted by an action of assistive technology, with the part in w.
@@ -52,4 +52,4 @@ void Win32Accessible::Disconnect() {
     object_ = nullptr;
 }
 
-}  // namespace Gui
+}  // namespace mojitally::Gui

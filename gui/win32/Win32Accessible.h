@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <optional>
 
-namespace Gui {
+namespace mojitally::Gui {
 
 class DevicePixels;
 class Form;
@@ -39,4 +39,4 @@ class Win32Accessible {
     Win32FormAccessible* object_;
 };
 
-}  // namespace Gui
+}  // namespace mojitally::Gui

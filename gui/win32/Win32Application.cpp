@@ -6,7 +6,7 @@
 #include "gui/core/ErrorDialog.h"
 #include "gui/win32/EmbeddedResource.h"
 
-namespace Gui {
+namespace mojitally::Gui {
 namespace {
 
 std::wstring Wide(const std::u16string& text) {
@@ -40,7 +40,7 @@ void ProcessPendingMessages() {
 void ReportError(const std::exception& error) {
     WriteErrorLine(error);
     if (ErrorDialogsSwitchedOff()) return;
-    const ErrorDialogText text = ErrorDialogFor(error, Platform::UserLanguage());
+    const ErrorDialogText text = ErrorDialogFor(error, mojitally::UserLanguage());
     MessageBoxW(nullptr, Wide(text.Message).c_str(), Wide(text.Title).c_str(),
                 MB_OK | MB_ICONERROR);
 }
@@ -55,4 +55,4 @@ std::string_view EmbeddedResource(const std::string& name) {
     return {static_cast<const char*>(bytes), size_t(SizeofResource(program, found))};
 }
 
-}  // namespace Gui
+}  // namespace mojitally::Gui

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-namespace Gui {
+namespace mojitally::Gui {
 namespace {
 
 DWRITE_TEXT_ALIGNMENT Horizontal(TextAlign align) {
@@ -100,4 +100,4 @@ void Win32Canvas::DrawClipped(IDWriteTextLayout& layout, const RectF& box) {
     }
 }
 
-}  // namespace Gui
+}  // namespace mojitally::Gui

@@ -6,7 +6,7 @@
 #include "gui/core/TextMetricsCache.h"
 #include "gui/win32/TextEngine.h"
 
-namespace Gui {
+namespace mojitally::Gui {
 
 // The canvas on the bitmap of a DirectWrite GDI-interop render target: fills and pictures on
 // its pixels, text through DirectWrite. The render target ignores any clip, so the canvas keeps
@@ -36,4 +36,4 @@ class Win32Canvas : public BitmapCanvas {
     float size_ = 12;
 };
 
-}  // namespace Gui
+}  // namespace mojitally::Gui

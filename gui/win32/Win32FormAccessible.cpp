@@ -2,12 +2,12 @@
 
 #include <string>
 
+#include <mojitally/UserLanguage.h>
 #include "gui/core/AccessibleAction.h"
 #include "gui/core/Form.h"
 #include "gui/win32/SystemFunctions.h"
-#include "platform/os/UserLanguage.h"
 
-namespace Gui {
+namespace mojitally::Gui {
 namespace {
 
 // The client area is a dialog rather than an alert: Windows' own message boxes are dialogs,
@@ -196,7 +196,7 @@ HRESULT Win32FormAccessible::get_accDefaultAction(VARIANT child, BSTR* action) {
     const Child found = Resolve(child);
     if (FAILED(found.Status)) return found.Status;
     if (!found.Part) return S_FALSE;
-    return Text(ActionName(ActionOf(Parts().Part(*found.Part).Role), Platform::UserLanguage()),
+    return Text(ActionName(ActionOf(Parts().Part(*found.Part).Role), mojitally::UserLanguage()),
                 action);
 }
 
@@ -244,4 +244,4 @@ HRESULT Win32FormAccessible::accDoDefaultAction(VARIANT child) {
     return PostMessageW(window_, activate_, *found.Part, 0) ? S_OK : E_FAIL;
 }
 
-}  // namespace Gui
+}  // namespace mojitally::Gui

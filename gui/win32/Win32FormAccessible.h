@@ -6,7 +6,7 @@
 #include "gui/win32/AccessibleObject.h"
 #include "gui/win32/DevicePixels.h"
 
-namespace Gui {
+namespace mojitally::Gui {
 
 class Form;
 
@@ -65,4 +65,4 @@ class Win32FormAccessible final : public AccessibleObject {
     UINT activate_;
 };
 
-}  // namespace Gui
+}  // namespace mojitally::Gui

@@ -17,7 +17,7 @@
 #include "gui/win32/Win32Canvas.h"
 #include "gui/win32/Win32Timer.h"
 
-namespace Gui {
+namespace mojitally::Gui {
 namespace {
 
 constexpr wchar_t WindowClass[] = L"MojitallyForm";
@@ -277,4 +277,4 @@ void Win32FormHost::MoveWindow(PointF topLeft) {
                  SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOSIZE);
 }
 
-}  // namespace Gui
+}  // namespace mojitally::Gui

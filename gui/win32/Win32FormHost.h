@@ -14,7 +14,7 @@
 #include "gui/win32/DevicePixels.h"
 #include "gui/win32/Win32Accessible.h"
 
-namespace Gui {
+namespace mojitally::Gui {
 
 class Win32Timer;
 
@@ -77,4 +77,4 @@ class Win32FormHost : public SystemFormHost {
     std::unique_ptr<Win32Accessible> accessible_;
 };
 
-}  // namespace Gui
+}  // namespace mojitally::Gui

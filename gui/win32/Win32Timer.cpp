@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace Gui {
+namespace mojitally::Gui {
 
 Win32Timer::Win32Timer(HWND window, UINT_PTR id, std::vector<Win32Timer*>& live)
     : window_(window), id_(id), live_(live) {
@@ -41,4 +41,4 @@ void Win32Timer::Fire() {
     if (!due_) KillTimer(window_, id_);
 }
 
-}  // namespace Gui
+}  // namespace mojitally::Gui

@@ -6,7 +6,7 @@
 
 #include "gui/core/Timer.h"
 
-namespace Gui {
+namespace mojitally::Gui {
 
 // A one-shot timer on a window's WM_TIMER messages, which keep coming while the system moves
 // the window; the host finds the timer of each message in `live` and hands it to Fire. The
@@ -28,4 +28,4 @@ class Win32Timer : public Timer {
     std::function<void()> due_;
 };
 
-}  // namespace Gui
+}  // namespace mojitally::Gui

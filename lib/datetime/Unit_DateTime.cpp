@@ -1,16 +1,17 @@
-#include "lib/datetime/Unit_DateTime.h"
+#include <mojitally/Unit_DateTime.h>
 
 #include <atomic>
 #include <mutex>
 #include <span>
 #include <string_view>
 
-#include "lib/env/All_File.h"
+#include <mojitally/All_File.h>
+#include <mojitally/Utf8.h>
 #include "platform/files/Utf8File.h"
 #include "platform/os/OsServices.h"
 #include "platform/text/IntParse.h"
 
-namespace Unit_DateTime {
+namespace mojitally::Unit_DateTime {
 namespace {
 
 // The table is filled under the lock and read without it once `filled` says so. Not a
@@ -19,6 +20,8 @@ namespace {
 AGengoInfos gengoInfos;
 std::mutex fillLock;
 std::atomic<bool> filled = false;
+// The program chose the table: no era operation reads the data folder's file until finalisation.
+bool chosen = false;
 
 bool InAcceptedRange(const RDate& date) {
     for (int32_t field : {date.Year, date.Month, date.Day}) {
@@ -62,6 +65,19 @@ RGengoInfo ParseGengoLine(std::u16string_view line) {
 }
 
 // The era table, filled on first use; read only once filled, since it changes only while empty.
+AGengoInfos ParseGengoText(std::u16string_view text) {
+    AGengoInfos infos;
+    for (std::u16string_view line : SplitLines(text)) infos.push_back(ParseGengoLine(line));
+    return infos;
+}
+
+void ReplaceTable(AGengoInfos infos) {
+    const std::lock_guard lock(fillLock);
+    gengoInfos = std::move(infos);
+    chosen = true;
+    filled.store(true, std::memory_order_release);
+}
+
 std::span<const RGengoInfo> Table() {
     LoadGengoInfos();
     if (!filled.load(std::memory_order_acquire)) return {};
@@ -99,22 +115,23 @@ void InitializeModule() {}
 void FinalizeModule() {
     const std::lock_guard lock(fillLock);
     filled.store(false, std::memory_order_relaxed);
+    chosen = false;
     AGengoInfos().swap(gengoInfos);
 }
 
-RDate RGengoInfo::StartDate() const {
+RDate RGengoInfo::StartDate() const noexcept {
     return MakeRDate(StartYear, StartMonth, StartDay);
 }
 
-RDate RGengoInfo::EndDate() const {
+RDate RGengoInfo::EndDate() const noexcept {
     return MakeRDate(EndYear, EndMonth, EndDay);
 }
 
-RDate MakeRDate(int32_t Year, int32_t Month, int32_t Day) {
+RDate MakeRDate(int32_t Year, int32_t Month, int32_t Day) noexcept {
     return RDate{Year, Month, Day};
 }
 
-int32_t ModifiedJulianDay(const RDate& Date) {
+int32_t ModifiedJulianDay(const RDate& Date) noexcept {
     if (!InAcceptedRange(Date)) return 0;
     // Every field is at most 10000 here, so y * 36525, the largest term, stays below 2^31.
     int32_t y = Date.Year;
@@ -133,17 +150,30 @@ int32_t ModifiedJulianDay(const RDate& Date) {
 void LoadGengoInfos() {
     if (filled.load(std::memory_order_acquire)) return;
     const std::lock_guard lock(fillLock);
-    if (!gengoInfos.empty()) return;
+    if (!gengoInfos.empty() || chosen) return;
     const std::u16string path = All_File::AppDataPath(false) + u"Gengo.txt";
     if (!Platform::FileExists(path)) {
         gengoInfos.assign(BuiltinGengoInfos.begin(), BuiltinGengoInfos.end());
     } else {
-        const std::u16string text = Platform::ReadUtf8File(path);
-        for (std::u16string_view line : SplitLines(text)) {
-            gengoInfos.push_back(ParseGengoLine(line));
-        }
+        gengoInfos = ParseGengoText(Platform::ReadUtf8File(path));
     }
     filled.store(!gengoInfos.empty(), std::memory_order_release);
+}
+
+void UseBuiltinGengoInfos() {
+    ReplaceTable(AGengoInfos(BuiltinGengoInfos.begin(), BuiltinGengoInfos.end()));
+}
+
+void LoadGengoInfosFrom(const std::filesystem::path& Path) {
+    ReplaceTable(ParseGengoText(Platform::ReadUtf8File(Path.u16string())));
+}
+
+void LoadGengoInfosFromText(std::u16string_view Text) {
+    ReplaceTable(ParseGengoText(Text));
+}
+
+void LoadGengoInfosFromText(std::string_view Text) {
+    LoadGengoInfosFromText(ToUtf16(Text));
 }
 
 void FindGengo(const RDate& Date, int32_t& GengoIndex, int32_t& GengoYear) {
@@ -159,6 +189,13 @@ void FindGengo(const RDate& Date, int32_t& GengoIndex, int32_t& GengoYear) {
     }
 }
 
+std::optional<RGengoYear> FindGengo(const RDate& Date) {
+    RGengoYear found;
+    FindGengo(Date, found.GengoIndex, found.GengoYear);
+    if (found.GengoIndex < 0) return std::nullopt;
+    return found;
+}
+
 std::u16string GengoCharOf(int32_t Index) {
     const RGengoInfo* entry = EntryAt(Index);
     return entry ? entry->GengoChar : std::u16string();
@@ -169,4 +206,4 @@ std::u16string GengoNameOf(int32_t Index) {
     return entry ? entry->GengoName : std::u16string();
 }
 
-}  // namespace Unit_DateTime
+}  // namespace mojitally::Unit_DateTime

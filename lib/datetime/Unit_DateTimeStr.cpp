@@ -1,9 +1,9 @@
-#include "lib/datetime/Unit_DateTimeStr.h"
+#include <mojitally/Unit_DateTimeStr.h>
 
-#include "lib/datetime/Unit_DateTime.h"
-#include "lib/str/Unit_Str.h"
+#include <mojitally/Unit_DateTime.h>
+#include <mojitally/Unit_Str.h>
 
-namespace Unit_DateTimeStr {
+namespace mojitally::Unit_DateTimeStr {
 namespace {
 
 std::u16string NumberText(int32_t value, int32_t style) {
@@ -115,4 +115,4 @@ std::u16string DateText(const RDate& Date, std::u16string_view Separator, int32_
     return text;
 }
 
-}  // namespace Unit_DateTimeStr
+}  // namespace mojitally::Unit_DateTimeStr

@@ -1,6 +1,6 @@
-#include "lib/env/All_Draw.h"
+#include <mojitally/All_Draw.h>
 
-namespace All_Draw {
+namespace mojitally::All_Draw {
 
 RAllDrawTextOption TextOption;
 std::u16string FallbackFontFamilyName;
@@ -21,4 +21,4 @@ void FinalizeModule() {
     FallbackFontFamilyName.clear();
 }
 
-}  // namespace All_Draw
+}  // namespace mojitally::All_Draw

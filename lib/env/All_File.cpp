@@ -1,10 +1,10 @@
-#include "lib/env/All_File.h"
+#include <mojitally/All_File.h>
 
-#include "lib/types/Unit_Type.h"
+#include <mojitally/Unit_Type.h>
 #include "platform/os/OsServices.h"
 #include "platform/os/ProgramIdentity.h"
 
-namespace All_File {
+namespace mojitally::All_File {
 namespace {
 bool isWindows11 = false;
 
@@ -27,12 +27,12 @@ void InitializeModule() {
 
 void FinalizeModule() {}
 
-std::u16string FileNameOf(const std::u16string& Path, PathRules Rules) {
+std::u16string FileNameOf(std::u16string_view Path, PathRules Rules) {
     size_t last = Path.find_last_of(SeparatorsOf(Rules));
-    return last == std::u16string::npos ? Path : Path.substr(last + 1);
+    return std::u16string(last == Path.npos ? Path : Path.substr(last + 1));
 }
 
-std::u16string FileTitleOf(const std::u16string& Path, PathRules Rules) {
+std::u16string FileTitleOf(std::u16string_view Path, PathRules Rules) {
     std::u16string name = FileNameOf(Path, Rules);
     size_t dot = name.rfind(u'.');
     return dot == std::u16string::npos ? name : name.substr(0, dot);
@@ -52,4 +52,4 @@ std::u16string AppDataPath(bool Create) {
     return AppDataDir(Create) + Platform::PathDelimiter;
 }
 
-}  // namespace All_File
+}  // namespace mojitally::All_File

@@ -1,8 +1,8 @@
-#include "lib/env/All_Screen.h"
+#include <mojitally/All_Screen.h>
 
-#include "lib/env/Vcl_Screen.h"
+#include <mojitally/Vcl_Screen.h>
 
-namespace All_Screen {
+namespace mojitally::All_Screen {
 namespace {
 int32_t startScreenDpi = 96;
 int32_t startMonitorDpi = 96;
@@ -25,4 +25,4 @@ void InitializeModule() {
 
 void FinalizeModule() {}
 
-}  // namespace All_Screen
+}  // namespace mojitally::All_Screen

@@ -1,6 +1,6 @@
-#include "lib/env/Unit_Mail.h"
+#include <mojitally/Unit_Mail.h>
 
-namespace Unit_Mail {
+namespace mojitally::Unit_Mail {
 namespace {
 std::unique_ptr<TDummy> dummy;
 }
@@ -19,4 +19,4 @@ void FinalizeModule() {
     dummy.reset();
 }
 
-}  // namespace Unit_Mail
+}  // namespace mojitally::Unit_Mail

@@ -1,6 +1,6 @@
-#include "lib/env/Unit_PrintDefaults.h"
+#include <mojitally/Unit_PrintDefaults.h>
 
-namespace Unit_PrintDefaults {
+namespace mojitally::Unit_PrintDefaults {
 namespace {
 int32_t printDpi = 0;
 float printToScreenRatio = 0;
@@ -52,4 +52,4 @@ void FinalizeModule() {
     PrinterName.clear();
 }
 
-}  // namespace Unit_PrintDefaults
+}  // namespace mojitally::Unit_PrintDefaults

@@ -1,9 +1,9 @@
-#include "lib/env/Unit_Rect.h"
+#include <mojitally/Unit_Rect.h>
 
 #include <cmath>
 #include <limits>
 
-namespace Unit_Rect {
+namespace mojitally::Unit_Rect {
 namespace {
 
 int32_t TruncateToInt32(float value) {
@@ -21,9 +21,9 @@ int32_t TruncateToInt32(float value) {
 void InitializeModule() {}
 void FinalizeModule() {}
 
-Rect RectFToRect(const RectF& R) {
+Rect RectFToRect(const RectF& R) noexcept {
     return {TruncateToInt32(R.Left), TruncateToInt32(R.Top), TruncateToInt32(R.Right),
             TruncateToInt32(R.Bottom)};
 }
 
-}  // namespace Unit_Rect
+}  // namespace mojitally::Unit_Rect

@@ -1,11 +1,11 @@
-#include "lib/env/Vcl_Screen.h"
+#include <mojitally/Vcl_Screen.h>
 
 #include <cstddef>
 #include <memory>
 
 #include "platform/os/ScreenMetrics.h"
 
-namespace Vcl_Screen {
+namespace mojitally::Vcl_Screen {
 namespace {
 
 std::unique_ptr<Platform::ScreenConnection> screen;
@@ -38,4 +38,4 @@ int32_t MonitorPixelsPerInch(int32_t Index) {
     return monitors[Index];
 }
 
-}  // namespace Vcl_Screen
+}  // namespace mojitally::Vcl_Screen

@@ -7,7 +7,7 @@
 
 #include "lib/str/ConversionPlan.h"
 
-namespace Unit_Str::CharConversion::Blocks {
+namespace mojitally::Unit_Str::CharConversion::Blocks {
 
 constexpr size_t BlockSize = 8;
 
@@ -172,4 +172,4 @@ Kernel KernelFor(VoicedStep voiced) {
     }
 }
 
-}  // namespace Unit_Str::CharConversion::Blocks
+}  // namespace mojitally::Unit_Str::CharConversion::Blocks

@@ -5,7 +5,7 @@
 #include "lib/str/Lanes_sse2.h"
 #endif
 
-namespace Unit_Str::CharConversion {
+namespace mojitally::Unit_Str::CharConversion {
 
 Kernel PortableKernel(VoicedStep voiced) {
     return Blocks::KernelFor<PortableLanes>(voiced);
@@ -17,4 +17,4 @@ Kernel Sse2Kernel(VoicedStep voiced) {
 }
 #endif
 
-}  // namespace Unit_Str::CharConversion
+}  // namespace mojitally::Unit_Str::CharConversion

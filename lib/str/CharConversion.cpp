@@ -5,7 +5,7 @@
 #include "lib/str/ConversionPlan.h"
 #include "lib/str/Kernels.h"
 
-namespace Unit_Str::CharConversion {
+namespace mojitally::Unit_Str::CharConversion {
 namespace {
 
 std::vector<Lane> FindLanes() {
@@ -165,4 +165,4 @@ std::u16string ReplaceChars(std::u16string_view s, std::u16string_view from,
     return out;
 }
 
-}  // namespace Unit_Str::CharConversion
+}  // namespace mojitally::Unit_Str::CharConversion

@@ -9,17 +9,9 @@
 #include <string_view>
 #include <vector>
 
-namespace Unit_Str::CharConversion {
+#include "lib/str/ConversionSteps.h"
 
-// What happens to voiced katakana before the single-character steps: a half-width letter and the
-// sound mark behind it joined into the full-width voiced letter, a full-width voiced letter split
-// into a half-width letter and a mark, or nothing.
-enum class VoicedStep { None, Join, Split };
-
-// One ReplaceChars step: character i of `from` becomes character i of `to`.
-struct ListPair {
-    std::u16string_view from, to;
-};
+namespace mojitally::Unit_Str::CharConversion {
 
 struct Plan;
 
@@ -49,4 +41,4 @@ const char* LaneName(Lane lane);
 std::u16string ReplaceChars(std::u16string_view s, std::u16string_view from,
                             std::u16string_view to);
 
-}  // namespace Unit_Str::CharConversion
+}  // namespace mojitally::Unit_Str::CharConversion

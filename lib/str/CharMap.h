@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-namespace Unit_Str::CharConversion {
+namespace mojitally::Unit_Str::CharConversion {
 
 // One unit, stored as the difference to add, and possibly a second unit (0 for none) in the upper
 // half of the same entry. Pages of 256 units that nothing changes share one page of zeros, so a
@@ -47,4 +47,4 @@ class CharMap {
     std::vector<uint32_t> entries_;
 };
 
-}  // namespace Unit_Str::CharConversion
+}  // namespace mojitally::Unit_Str::CharConversion

@@ -4,12 +4,9 @@
 #include <array>
 #include <vector>
 
-#include "lib/str/ConversionLists.h"
+#include <mojitally/ConversionLists.h>
 
-namespace Unit_Str::CharConversion {
-
-PageStep MakePageStep(const Plan& plan);
-
+namespace mojitally::Unit_Str::CharConversion {
 namespace {
 
 static_assert(
@@ -138,4 +135,4 @@ Plan MakePlan(VoicedStep voiced, const CharMap& map) {
     return plan;
 }
 
-}  // namespace Unit_Str::CharConversion
+}  // namespace mojitally::Unit_Str::CharConversion

@@ -6,11 +6,11 @@
 #include <cstddef>
 #include <initializer_list>
 
-#include "lib/str/CharConversion.h"
 #include "lib/str/CharMap.h"
+#include "lib/str/ConversionSteps.h"
 #include "lib/str/PageStep.h"
 
-namespace Unit_Str::CharConversion {
+namespace mojitally::Unit_Str::CharConversion {
 
 constexpr char16_t VoicedMark = u'\uFF9E';
 constexpr char16_t SemiVoicedMark = u'\uFF9F';
@@ -49,6 +49,10 @@ CharMap Compose(std::initializer_list<ListPair> steps);
 
 Plan MakePlan(VoicedStep voiced, const CharMap& map);
 
+// The page kernel's step, made from the rest of the plan (PagePlan.cpp); `usable` is false where
+// the conversion does not fit a page.
+PageStep MakePageStep(const Plan& plan);
+
 // How far a kernel went in the input and in the output.
 struct Progress {
     size_t in, out;
@@ -61,4 +65,4 @@ constexpr size_t BlockRoom = 96;
 using Kernel = Progress (*)(const char16_t* in, size_t size, char16_t* out, size_t room,
                             const Plan& plan);
 
-}  // namespace Unit_Str::CharConversion
+}  // namespace mojitally::Unit_Str::CharConversion

@@ -4,7 +4,7 @@
 
 #include "lib/str/ConversionPlan.h"
 
-namespace Unit_Str::CharConversion {
+namespace mojitally::Unit_Str::CharConversion {
 
 // Eight units a block, in plain integers.
 Kernel PortableKernel(VoicedStep voiced);
@@ -21,4 +21,4 @@ bool Avx2Runs();
 Kernel Avx2Kernel(const Plan& plan);
 #endif
 
-}  // namespace Unit_Str::CharConversion
+}  // namespace mojitally::Unit_Str::CharConversion

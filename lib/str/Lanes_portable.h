@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <cstring>
 
-namespace Unit_Str::CharConversion {
+namespace mojitally::Unit_Str::CharConversion {
 
 struct PortableLanes {
     std::array<uint16_t, 8> v;
@@ -56,4 +56,4 @@ inline bool AnyLane(PortableLanes mask) {
     return any != 0;
 }
 
-}  // namespace Unit_Str::CharConversion
+}  // namespace mojitally::Unit_Str::CharConversion

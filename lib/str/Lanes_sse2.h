@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-namespace Unit_Str::CharConversion {
+namespace mojitally::Unit_Str::CharConversion {
 
 struct Sse2Lanes {
     __m128i v;
@@ -36,4 +36,4 @@ inline bool AnyLane(Sse2Lanes mask) {
     return _mm_movemask_epi8(mask.v) != 0;
 }
 
-}  // namespace Unit_Str::CharConversion
+}  // namespace mojitally::Unit_Str::CharConversion

@@ -12,7 +12,7 @@
 
 #define MOJITALLY_AVX2 __attribute__((target("avx2,popcnt")))
 
-namespace Unit_Str::CharConversion {
+namespace mojitally::Unit_Str::CharConversion {
 namespace {
 
 constexpr size_t BlockSize = 32;
@@ -323,4 +323,4 @@ Kernel Avx2Kernel(const Plan& plan) {
     return plan.page.rowCount <= 4 ? KernelFor<4>(plan.voiced) : KernelFor<8>(plan.voiced);
 }
 
-}  // namespace Unit_Str::CharConversion
+}  // namespace mojitally::Unit_Str::CharConversion

@@ -8,7 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 
-namespace Unit_Str::CharConversion {
+namespace mojitally::Unit_Str::CharConversion {
 
 // The code units from `lo` on, `size` of them.
 struct Range {
@@ -46,4 +46,4 @@ struct PageStep {
     uint8_t join[8][16] = {};
 };
 
-}  // namespace Unit_Str::CharConversion
+}  // namespace mojitally::Unit_Str::CharConversion

@@ -1,4 +1,4 @@
-#include "lib/str/Unit_Str.h"
+#include <mojitally/Unit_Str.h>
 
 #include <algorithm>
 #include <cstring>
@@ -6,7 +6,7 @@
 #include "lib/str/CharConversion.h"
 #include "platform/text/IntParse.h"
 
-namespace Unit_Str {
+namespace mojitally::Unit_Str {
 namespace {
 
 std::u16string DigitsOf(uint32_t magnitude) {
@@ -215,12 +215,12 @@ std::u16string FormatIntStr(int32_t Value, int32_t Width, bool Grouping, bool Ze
     return body.insert(firstDigit, 1, u'-');
 }
 
-int32_t SafeStrToInt(const std::u16string& Text, int32_t Default) {
+int32_t SafeStrToInt(std::u16string_view Text, int32_t Default) {
     if (Text.size() > 10) return 0;
     return Platform::ParseInt32(Text).value_or(Default);
 }
 
-std::u16string RepeatStr(const std::u16string& Text, int32_t Count) {
+std::u16string RepeatStr(std::u16string_view Text, int32_t Count) {
     std::u16string out;
     if (Count <= 0 || Text.empty()) return out;
     out.reserve(Text.size() * static_cast<size_t>(Count));
@@ -278,4 +278,4 @@ std::u16string IntToKanjiNumStr(int32_t Value) {
                                                 : LongNumeral(Value);
 }
 
-}  // namespace Unit_Str
+}  // namespace mojitally::Unit_Str

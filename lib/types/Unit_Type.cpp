@@ -1,8 +1,8 @@
-#include "lib/types/Unit_Type.h"
+#include <mojitally/Unit_Type.h>
 
-#include "lib/datetime/Unit_DateTimeStr.h"
+#include <mojitally/Unit_DateTimeStr.h>
 
-namespace Unit_Type {
+namespace mojitally::Unit_Type {
 namespace {
 std::u16string iconFontName;
 }
@@ -13,11 +13,11 @@ void detail::SetIconFontName(std::u16string name) {
     iconFontName = std::move(name);
 }
 
-bool RDate::IsEmpty() const {
+bool RDate::IsEmpty() const noexcept {
     return Year == 0 || Month == 0 || Day == 0;
 }
 
-bool RDate::Equal(const RDate& Date) const {
+bool RDate::Equal(const RDate& Date) const noexcept {
     return Year == Date.Year && Month == Date.Month && Day == Date.Day;
 }
 
@@ -26,11 +26,11 @@ std::u16string RDate::KanjiText() const {
                                       0);
 }
 
-void RDate::Init() {
+void RDate::Init() noexcept {
     *this = RDate();
 }
 
 void InitializeModule() {}
 void FinalizeModule() {}
 
-}  // namespace Unit_Type
+}  // namespace mojitally::Unit_Type

@@ -1,6 +1,6 @@
 #include "platform/files/AtomicFile.h"
 
-namespace Platform {
+namespace mojitally::Platform {
 
 void WriteFileAtomically(const std::u16string& path, std::string_view bytes) {
     detail::SaveFile(path, bytes, nullptr);
@@ -11,4 +11,4 @@ bool ReplaceFileIfUnchanged(const std::u16string& path, std::string_view bytes,
     return detail::SaveFile(path, bytes, &expected);
 }
 
-}  // namespace Platform
+}  // namespace mojitally::Platform

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-namespace Platform {
+namespace mojitally::Platform {
 
 // Replaces the file's contents with `bytes` so that a reader sees either the old or the new
 // contents, never a mix, and a failure leaves the old file as it was. The file keeps what it had
@@ -42,4 +42,4 @@ namespace detail {
 bool SaveFile(const std::u16string& path, std::string_view bytes, const ExpectedContents* expected);
 
 }  // namespace detail
-}  // namespace Platform
+}  // namespace mojitally::Platform

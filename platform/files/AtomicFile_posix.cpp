@@ -9,16 +9,16 @@
 #include <optional>
 #include <string>
 
+#include <mojitally/FileError.h>
 #include "platform/files/AtomicFile.h"
 #include "platform/files/InPlaceWrite_posix.h"
 #include "platform/files/KeptAttributes_posix.h"
 #include "platform/files/SaveSignals_posix.h"
 #include "platform/files/TempFile_posix.h"
-#include "platform/os/FileError.h"
 #include "platform/os/OsServices.h"
 #include "platform/os/PosixFile.h"
 
-namespace Platform {
+namespace mojitally::Platform {
 namespace {
 
 using detail::FolderOf;
@@ -292,4 +292,4 @@ bool detail::SaveFile(const std::u16string& path, std::string_view bytes,
     }
 }
 
-}  // namespace Platform
+}  // namespace mojitally::Platform

@@ -5,12 +5,12 @@
 #include <optional>
 #include <string>
 
+#include <mojitally/FileError.h>
 #include "platform/files/AtomicFile.h"
-#include "platform/os/FileError.h"
 #include "platform/os/OsServices.h"
 #include "platform/text/WideText.h"
 
-namespace Platform {
+namespace mojitally::Platform {
 namespace {
 
 using detail::Wide;
@@ -195,4 +195,4 @@ bool detail::SaveFile(const std::u16string& path, std::string_view bytes,
     }
 }
 
-}  // namespace Platform
+}  // namespace mojitally::Platform

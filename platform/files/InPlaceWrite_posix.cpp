@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <cerrno>
 
-namespace Platform::detail {
+namespace mojitally::Platform::detail {
 namespace {
 
 // The line end of the text's encoding: UTF-16 texts begin with their byte-order mark, every
@@ -90,4 +90,4 @@ int OverwriteInPlace(int fd, const std::string& old, std::string_view bytes) {
     return error;
 }
 
-}  // namespace Platform::detail
+}  // namespace mojitally::Platform::detail

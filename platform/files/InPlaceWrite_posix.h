@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-namespace Platform::detail {
+namespace mojitally::Platform::detail {
 
 // Replaces the contents of the regular file open read-write as `fd`, which now holds `old`, with
 // `bytes` in the file itself, so that its inode, links and attributes stay; errno on failure,
@@ -23,4 +23,4 @@ int OverwriteInPlace(int fd, const std::string& old, std::string_view bytes);
 // are as long already.
 std::string PaddedText(std::string_view bytes, size_t length);
 
-}  // namespace Platform::detail
+}  // namespace mojitally::Platform::detail

@@ -4,11 +4,11 @@
 #include <exception>
 #include <utility>
 
+#include <mojitally/FileError.h>
 #include "platform/files/AtomicFile.h"
-#include "platform/os/FileError.h"
 #include "platform/os/OsServices.h"
 
-namespace Platform {
+namespace mojitally::Platform {
 namespace {
 
 // Enough for an editor that saves in a few steps; a file rewritten without pause is not chased.
@@ -70,4 +70,4 @@ bool IniFile::TryUpdateFile() {
     return replaced;
 }
 
-}  // namespace Platform
+}  // namespace mojitally::Platform

@@ -8,7 +8,7 @@
 #include "platform/files/IniText.h"
 #include "platform/text/AnsiCodePage.h"
 
-namespace Platform {
+namespace mojitally::Platform {
 
 // An INI settings file held in memory (see IniText for the rules). The file is read when the
 // object is made and on Reload(), and written only by UpdateFile() and Change(), always as a
@@ -55,4 +55,4 @@ class IniFile {
     std::optional<std::string> onDisk_;
 };
 
-}  // namespace Platform
+}  // namespace mojitally::Platform

@@ -8,7 +8,7 @@
 #include "platform/text/CaseFolding.h"
 #include "platform/text/IntParse.h"
 
-namespace Platform {
+namespace mojitally::Platform {
 namespace {
 
 // Blanks and control characters alike.
@@ -190,4 +190,4 @@ IniText::Section* IniText::FindSection(std::u16string_view name) {
     return const_cast<Section*>(std::as_const(*this).FindSection(name));
 }
 
-}  // namespace Platform
+}  // namespace mojitally::Platform

@@ -7,7 +7,7 @@
 
 #include "platform/text/TextEncoding.h"
 
-namespace Platform {
+namespace mojitally::Platform {
 
 // The sections and entries of an INI settings text, read from its bytes and written back to
 // bytes, without any file. Writing keeps the encoding and every byte of the lines it keeps, even
@@ -56,4 +56,4 @@ class IniText {
     std::vector<Section> sections_;
 };
 
-}  // namespace Platform
+}  // namespace mojitally::Platform

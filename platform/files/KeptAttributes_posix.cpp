@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-namespace Platform::detail {
+namespace mojitally::Platform::detail {
 namespace {
 
 // The file system keeps no such thing at all, so the old file has none to lose.
@@ -96,4 +96,4 @@ bool KeepAttributes(int from, int to) {
            fresh.st_uid == old.st_uid && fresh.st_gid == old.st_gid;
 }
 
-}  // namespace Platform::detail
+}  // namespace mojitally::Platform::detail

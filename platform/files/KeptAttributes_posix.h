@@ -1,6 +1,6 @@
 #pragma once
 
-namespace Platform::detail {
+namespace mojitally::Platform::detail {
 
 // Gives the file open as `to` what the regular file open as `from` has besides its contents:
 // owner and group, permission bits, every extended attribute the user can read, among them the
@@ -12,4 +12,4 @@ namespace Platform::detail {
 // the caller then keeps the file itself and writes into it.
 bool KeepAttributes(int from, int to);
 
-}  // namespace Platform::detail
+}  // namespace mojitally::Platform::detail

@@ -13,7 +13,7 @@
 #include "platform/files/SettingsSaver.h"
 #include "platform/os/OsServices.h"
 
-namespace Platform {
+namespace mojitally::Platform {
 namespace {
 
 // The program's end of the socket to the save process; -1 while there is none.
@@ -201,4 +201,4 @@ std::unique_ptr<SaveChannel> detail::SaveProcessChannel() {
     return std::make_unique<ProcessChannel>();
 }
 
-}  // namespace Platform
+}  // namespace mojitally::Platform

@@ -2,7 +2,7 @@
 
 #include <unistd.h>
 
-namespace Platform::detail {
+namespace mojitally::Platform::detail {
 namespace {
 
 volatile sig_atomic_t noted[NSIG];
@@ -35,4 +35,4 @@ DeferredStopSignals::~DeferredStopSignals() {
     }
 }
 
-}  // namespace Platform::detail
+}  // namespace mojitally::Platform::detail

@@ -4,7 +4,7 @@
 
 #include <array>
 
-namespace Platform::detail {
+namespace mojitally::Platform::detail {
 
 // While it lives, SIGTERM, SIGINT and SIGHUP wait: each that arrives is noted, and once the object
 // goes, the program's own handling is back and every noted signal is raised again. A save is
@@ -25,4 +25,4 @@ class DeferredStopSignals {
     std::array<bool, 3> replaced_{};
 };
 
-}  // namespace Platform::detail
+}  // namespace mojitally::Platform::detail

@@ -8,7 +8,7 @@
 
 #include "platform/files/IniFile.h"
 
-namespace Platform {
+namespace mojitally::Platform {
 namespace {
 
 // A thread of its own does the saves. It holds what it shares with the channel, which may go
@@ -104,4 +104,4 @@ std::optional<SaveOutcome> SettingsSaver::Take(std::chrono::milliseconds wait) {
     return outcome;
 }
 
-}  // namespace Platform
+}  // namespace mojitally::Platform

@@ -5,9 +5,9 @@
 #include <optional>
 #include <string>
 
-#include "platform/os/FileError.h"
+#include <mojitally/FileError.h>
 
-namespace Platform {
+namespace mojitally::Platform {
 
 // A click's change of one key of an INI file, made on the file as it is now (IniFile::Change):
 // the key set to true, or deleted.
@@ -68,4 +68,4 @@ std::unique_ptr<SaveChannel> SaveProcessChannel();
 std::unique_ptr<SaveChannel> SaveThreadChannel();
 
 }  // namespace detail
-}  // namespace Platform
+}  // namespace mojitally::Platform

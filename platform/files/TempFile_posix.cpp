@@ -9,7 +9,7 @@
 #include <climits>
 #include <ctime>
 
-namespace Platform::detail {
+namespace mojitally::Platform::detail {
 namespace {
 
 constexpr char Prefix[] = ".tmp-";
@@ -82,4 +82,4 @@ int TempFile::WriteAndClose(std::string_view bytes) {
     return close(fd_.Release()) == 0 ? 0 : errno;
 }
 
-}  // namespace Platform::detail
+}  // namespace mojitally::Platform::detail

@@ -5,7 +5,7 @@
 
 #include "platform/os/PosixFile.h"
 
-namespace Platform::detail {
+namespace mojitally::Platform::detail {
 
 // The folder part of a path; "." for a bare name.
 std::string FolderOf(const std::string& path);
@@ -41,4 +41,4 @@ class TempFile {
     bool handedOver_ = false;
 };
 
-}  // namespace Platform::detail
+}  // namespace mojitally::Platform::detail

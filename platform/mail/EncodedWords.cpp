@@ -9,7 +9,7 @@
 #include "platform/text/AnsiCodePage.h"
 #include "platform/text/Utf.h"
 
-namespace Platform {
+namespace mojitally::Platform {
 namespace {
 
 constexpr size_t npos = std::string_view::npos;
@@ -102,4 +102,4 @@ std::string EncodeWords(std::u16string_view text, const std::string& charset,
     return words;
 }
 
-}  // namespace Platform
+}  // namespace mojitally::Platform

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-namespace Platform {
+namespace mojitally::Platform {
 
 enum class WordEncoding { Base64, QuotedPrintable };
 
@@ -22,4 +22,4 @@ std::string EncodeBase64(std::string_view bytes);
 // The Q encoding, with the character set that every header position allows unencoded.
 std::string EncodeQ(std::string_view bytes);
 
-}  // namespace Platform
+}  // namespace mojitally::Platform

@@ -5,7 +5,7 @@
 #include "platform/mail/EncodedWords.h"
 #include "platform/text/Utf.h"
 
-namespace Platform {
+namespace mojitally::Platform {
 
 std::string MailMessage::EncodeHeaderText(std::u16string_view text) const {
     char16_t encoding = DefaultHeaderEncoding;
@@ -18,4 +18,4 @@ std::string MailMessage::EncodeHeaderText(std::u16string_view text) const {
                        encoding == u'B' ? WordEncoding::Base64 : WordEncoding::QuotedPrintable);
 }
 
-}  // namespace Platform
+}  // namespace mojitally::Platform

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-namespace Platform {
+namespace mojitally::Platform {
 
 // Called before a header text is encoded, with the message's default header encoding ('B' or
 // 'Q') and character set; the message encodes with what the handler leaves in them.
@@ -24,4 +24,4 @@ class MailMessage {
     std::string EncodeHeaderText(std::u16string_view text) const;
 };
 
-}  // namespace Platform
+}  // namespace mojitally::Platform

@@ -1,4 +1,4 @@
-#include "platform/os/FileError.h"
+#include <mojitally/FileError.h>
 
 #include <utility>
 
@@ -6,10 +6,10 @@
 #include "platform/os/SystemPrimitives.h"
 #include "platform/text/AnsiCodePage.h"
 
-namespace Platform {
+namespace mojitally {
 namespace {
 
-static_assert(MaxTextFileBytes == size_t{16} << 20, "the messages name the limit");
+static_assert(Platform::MaxTextFileBytes == size_t{16} << 20, "the messages name the limit");
 
 const char* EnglishAction(FileAction action) {
     switch (action) {
@@ -89,11 +89,11 @@ std::u16string_view JapaneseFault(FileFault fault) {
 
 FileError::FileError(FileAction action, const std::string& path, int errorNumber)
     : std::runtime_error(std::string(EnglishAction(action)) + " \"" + path +
-                         "\": " + detail::SystemErrorText(errorNumber)),
+                         "\": " + Platform::detail::SystemErrorText(errorNumber)),
       action_(action),
       path_(path),
       errorNumber_(errorNumber),
-      systemText_(detail::SystemErrorText(errorNumber)) {}
+      systemText_(Platform::detail::SystemErrorText(errorNumber)) {}
 
 FileError::FileError(FileAction action, const std::string& path, FileFault fault)
     : std::runtime_error(std::string(EnglishAction(action)) + " \"" + path +
@@ -104,15 +104,16 @@ FileError::FileError(FileAction action, const std::string& path, FileFault fault
       fault_(fault) {}
 
 bool FileError::NotFound() const {
-    return detail::IsNotFoundError(errorNumber_);
+    return Platform::detail::IsNotFoundError(errorNumber_);
 }
 
 std::u16string FileError::Message(Language language) const {
-    if (language == Language::English) return AnsiToUtf16(what());
+    if (language == Language::English) return Platform::AnsiToUtf16(what());
     const auto [before, after] = JapaneseAction(action_);
     const std::u16string reason =
-        fault_ ? std::u16string(JapaneseFault(*fault_)) : AnsiToUtf16(systemText_);
-    return std::u16string(before) + AnsiToUtf16(path_) + std::u16string(after) + u": " + reason;
+        fault_ ? std::u16string(JapaneseFault(*fault_)) : Platform::AnsiToUtf16(systemText_);
+    return std::u16string(before) + Platform::AnsiToUtf16(path_) + std::u16string(after) + u": " +
+           reason;
 }
 
-}  // namespace Platform
+}  // namespace mojitally

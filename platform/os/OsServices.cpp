@@ -6,7 +6,7 @@
 #include "platform/os/SystemPrimitives.h"
 #include "platform/text/AnsiCodePage.h"
 
-namespace Platform {
+namespace mojitally::Platform {
 
 void SleepMilliseconds(int milliseconds) {
     std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
@@ -29,4 +29,4 @@ std::u16string FromNativePath(std::string_view path) {
     return AnsiToUtf16(path);
 }
 
-}  // namespace Platform
+}  // namespace mojitally::Platform

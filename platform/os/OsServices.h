@@ -6,7 +6,7 @@
 #include <vector>
 
 // The operating-system services the modules and the window rely on.
-namespace Platform {
+namespace mojitally::Platform {
 
 // Records the program's command line; call once from main before any module starts. Windows
 // takes the arguments from its own UTF-16 command line instead, which keeps what `argv` lost.
@@ -59,4 +59,4 @@ std::string ReadWholeFile(const std::u16string& path);
 std::string NativePath(std::u16string_view path);
 std::u16string FromNativePath(std::string_view path);
 
-}  // namespace Platform
+}  // namespace mojitally::Platform

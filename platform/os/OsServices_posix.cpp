@@ -10,12 +10,12 @@
 #include <cstring>
 #include <fstream>
 
-#include "platform/os/FileError.h"
+#include <mojitally/FileError.h>
 #include "platform/os/PosixFile.h"
 #include "platform/os/SystemPrimitives.h"
 #include "platform/text/AnsiCodePage.h"
 
-namespace Platform {
+namespace mojitally::Platform {
 namespace {
 
 std::vector<std::string>& Arguments() {
@@ -132,4 +132,4 @@ bool IsNotFoundError(int errorNumber) {
 }
 
 }  // namespace detail
-}  // namespace Platform
+}  // namespace mojitally::Platform

@@ -5,14 +5,14 @@
 
 #include <optional>
 
-#include "platform/os/FileError.h"
+#include <mojitally/FileError.h>
 #include "platform/os/OsServices.h"
 #include "platform/os/SystemPrimitives.h"
 #include "platform/os/WindowsVersion.h"
 #include "platform/text/AnsiCodePage.h"
 #include "platform/text/WideText.h"
 
-namespace Platform {
+namespace mojitally::Platform {
 namespace {
 
 using detail::FromWide;
@@ -182,4 +182,4 @@ bool IsNotFoundError(int errorNumber) {
 }
 
 }  // namespace detail
-}  // namespace Platform
+}  // namespace mojitally::Platform

@@ -7,10 +7,10 @@
 #include <algorithm>
 #include <cerrno>
 
-#include "platform/os/FileError.h"
+#include <mojitally/FileError.h>
 #include "platform/os/OsServices.h"
 
-namespace Platform::detail {
+namespace mojitally::Platform::detail {
 
 UniqueFd::~UniqueFd() {
     if (fd_ >= 0) close(fd_);
@@ -68,4 +68,4 @@ std::string ReadRegularFile(int fd, const std::string& path) {
     return bytes;
 }
 
-}  // namespace Platform::detail
+}  // namespace mojitally::Platform::detail

@@ -3,7 +3,7 @@
 #include <string>
 
 // File descriptors for the POSIX sources of the operating-system layer.
-namespace Platform::detail {
+namespace mojitally::Platform::detail {
 
 // A file descriptor that is closed with the object; -1 holds none.
 class UniqueFd {
@@ -32,4 +32,4 @@ UniqueFd OpenRegularFile(const std::string& path, int flags);
 // `path` when it is larger or cannot be read.
 std::string ReadRegularFile(int fd, const std::string& path);
 
-}  // namespace Platform::detail
+}  // namespace mojitally::Platform::detail

@@ -5,7 +5,7 @@
 
 // The names by which the program shows itself, each stated here alone: the window layer, the
 // modules and the program take them from here.
-namespace Platform::Identity {
+namespace mojitally::Platform::Identity {
 
 // The program's name in Japanese, the language of its window, as its desktop entry gives it,
 // and in English.
@@ -29,4 +29,4 @@ inline constexpr char16_t Windows10IconFont[] = u"Segoe MDL2 Assets";
 inline constexpr std::array<std::u16string_view, 2> JapaneseUiFonts{MessageFont, LabelFont};
 inline constexpr std::array<std::u16string_view, 2> IconFonts{Windows11IconFont, Windows10IconFont};
 
-}  // namespace Platform::Identity
+}  // namespace mojitally::Platform::Identity

@@ -5,7 +5,7 @@
 
 struct _XDisplay;  // NOLINT(bugprone-reserved-identifier): Xlib names its Display so
 
-namespace Platform {
+namespace mojitally::Platform {
 
 // The display as the screen object of the modules sees it: the pixels per inch of the screen and
 // of each monitor.
@@ -43,4 +43,4 @@ class ScreenConnection {
 // Reads through a connection of its own.
 ScreenMetrics ReadScreenMetrics();
 
-}  // namespace Platform
+}  // namespace mojitally::Platform

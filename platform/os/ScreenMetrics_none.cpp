@@ -1,7 +1,7 @@
 #include "platform/os/ScreenMetrics.h"
 
 // A build without the display's libraries: there is never a reachable display.
-namespace Platform {
+namespace mojitally::Platform {
 
 ScreenConnection::ScreenConnection() : display_(nullptr) {}
 
@@ -15,4 +15,4 @@ ScreenMetrics ReadScreenMetrics() {
     return ScreenConnection().Read();
 }
 
-}  // namespace Platform
+}  // namespace mojitally::Platform

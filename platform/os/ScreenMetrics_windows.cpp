@@ -4,7 +4,7 @@
 
 #include "platform/os/ScreenMetrics.h"
 
-namespace Platform {
+namespace mojitally::Platform {
 namespace {
 
 // GetDpiForMonitor exists from Windows 8.1 on; before that every monitor has the system's value.
@@ -52,4 +52,4 @@ ScreenMetrics ReadScreenMetrics() {
     return ScreenConnection().Read();
 }
 
-}  // namespace Platform
+}  // namespace mojitally::Platform

@@ -11,7 +11,7 @@
 #include <string>
 #include <string_view>
 
-namespace Platform {
+namespace mojitally::Platform {
 namespace {
 
 constexpr int32_t DefaultPixelsPerInch = 96;
@@ -102,4 +102,4 @@ ScreenMetrics ReadScreenMetrics() {
     return ScreenConnection().Read();
 }
 
-}  // namespace Platform
+}  // namespace mojitally::Platform

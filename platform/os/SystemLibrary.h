@@ -5,7 +5,7 @@
 // library left beside the program in a downloads folder would run inside it. The program imports
 // at start-up only what Windows keeps, and takes every other library through these, from the
 // system folder alone.
-namespace Platform {
+namespace mojitally::Platform {
 
 // From here on every load of a library, the system's own on the program's behalf included, looks
 // in the system folder alone: never the program's folder, the current one or PATH. The first
@@ -23,4 +23,4 @@ Function* SystemFunction(const char* library, const char* name) {
     return reinterpret_cast<Function*>(SystemLibraryFunction(library, name));
 }
 
-}  // namespace Platform
+}  // namespace mojitally::Platform

@@ -6,7 +6,7 @@
 #include "platform/os/SystemLibrary.h"
 #include "platform/os/SystemPrimitives.h"
 
-namespace Platform {
+namespace mojitally::Platform {
 
 // Windows 8 and later have it, and the program asks for Windows 10. It fails only on flags it
 // does not know.
@@ -30,4 +30,4 @@ SystemProcedure SystemLibraryFunction(const char* library, const char* name) {
     return reinterpret_cast<SystemProcedure>(reinterpret_cast<void*>(address));
 }
 
-}  // namespace Platform
+}  // namespace mojitally::Platform

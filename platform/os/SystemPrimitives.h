@@ -5,7 +5,7 @@
 // The few per-system primitives that the shared part of the operating-system layer builds on:
 // path separators, making a folder and reading error numbers. Each system's OsServices_*.cpp
 // defines them.
-namespace Platform::detail {
+namespace mojitally::Platform::detail {
 
 // Windows also takes "/" between folder names; other systems only their delimiter.
 bool IsPathSeparator(char16_t c);
@@ -19,4 +19,4 @@ std::string SystemErrorText(int errorNumber);
 // Whether the error number says that the file, or a folder its path needs, does not exist.
 bool IsNotFoundError(int errorNumber);
 
-}  // namespace Platform::detail
+}  // namespace mojitally::Platform::detail

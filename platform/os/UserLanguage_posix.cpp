@@ -1,9 +1,9 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "platform/os/UserLanguage.h"
+#include <mojitally/UserLanguage.h>
 
-namespace Platform {
+namespace mojitally {
 namespace {
 
 // "ja", "ja_JP", "ja_JP.UTF-8", "ja_JP.eucJP", "ja@..." all name Japanese.
@@ -23,4 +23,4 @@ Language UserLanguage() {
     return Language::English;
 }
 
-}  // namespace Platform
+}  // namespace mojitally

@@ -1,12 +1,12 @@
 #include <windows.h>
 
-#include "platform/os/UserLanguage.h"
+#include <mojitally/UserLanguage.h>
 
-namespace Platform {
+namespace mojitally {
 
 Language UserLanguage() {
     return PRIMARYLANGID(GetUserDefaultUILanguage()) == LANG_JAPANESE ? Language::Japanese
                                                                       : Language::English;
 }
 
-}  // namespace Platform
+}  // namespace mojitally

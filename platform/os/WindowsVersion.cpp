@@ -1,6 +1,6 @@
 #include "platform/os/WindowsVersion.h"
 
-namespace Platform {
+namespace mojitally::Platform {
 namespace {
 
 struct NamedRelease {
@@ -37,4 +37,4 @@ std::u16string WindowsProductName(const WindowsVersion& version) {
     return u"Windows";
 }
 
-}  // namespace Platform
+}  // namespace mojitally::Platform

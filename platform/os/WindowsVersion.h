@@ -2,7 +2,7 @@
 
 #include <string>
 
-namespace Platform {
+namespace mojitally::Platform {
 
 // What Windows reports about itself: RtlGetVersion's numbers and the product type.
 struct WindowsVersion {
@@ -16,4 +16,4 @@ struct WindowsVersion {
 // by its build number; server editions get server names and are never "Windows 11".
 std::u16string WindowsProductName(const WindowsVersion& version);
 
-}  // namespace Platform
+}  // namespace mojitally::Platform

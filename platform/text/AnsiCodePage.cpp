@@ -10,7 +10,7 @@
 #include "platform/text/Utf.h"
 #include "platform/text/Utf8Charset.h"
 
-namespace Platform {
+namespace mojitally::Platform {
 namespace {
 
 bool IsAscii(char c) {
@@ -148,4 +148,4 @@ std::string Utf16ToAnsi(std::u16string_view text) {
     return EncodeCharset(text, AnsiCharsetName());
 }
 
-}  // namespace Platform
+}  // namespace mojitally::Platform

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-namespace Platform {
+namespace mojitally::Platform {
 
 // The system's ANSI code page. On Linux that is the character set of the user's locale, so the
 // program must have called setlocale(LC_ALL, "") first.
@@ -30,4 +30,4 @@ constexpr bool IsEscapedByte(char16_t c) {
     return c >= 0xDC00 && c <= 0xDCFF;
 }
 
-}  // namespace Platform
+}  // namespace mojitally::Platform

@@ -7,7 +7,7 @@
 #include <string>
 #include <type_traits>
 
-namespace Platform::detail {
+namespace mojitally::Platform::detail {
 namespace {
 
 // Each checked against the system converter on every byte pair in the tests, on both systems.
@@ -93,4 +93,4 @@ bool IsAsciiCompatible(std::string_view charset) {
     return lastAnswer;
 }
 
-}  // namespace Platform::detail
+}  // namespace mojitally::Platform::detail

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-namespace Platform::detail {
+namespace mojitally::Platform::detail {
 
 // Character sets in which every byte below 0x80 is the ASCII character of that number, both
 // ways, and ends any character it is part of (a trail byte at most, never a lead byte or part of
@@ -28,4 +28,4 @@ size_t AsciiPrefixLength(std::u16string_view text);
 void AppendWidened(std::string_view ascii, std::u16string& text);
 void AppendNarrowed(std::u16string_view ascii, std::string& bytes);
 
-}  // namespace Platform::detail
+}  // namespace mojitally::Platform::detail

@@ -5,7 +5,7 @@
 
 #include "platform/text/Utf.h"
 
-namespace Platform {
+namespace mojitally::Platform {
 namespace {
 
 // Code points first..last fold by adding `distance`, each one or every second one (`step`).
@@ -71,4 +71,4 @@ bool EqualIgnoringCase(std::u16string_view a, std::u16string_view b) {
     return true;
 }
 
-}  // namespace Platform
+}  // namespace mojitally::Platform

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-namespace Platform {
+namespace mojitally::Platform {
 
 // Unicode simple case folding: the one code point that `c` compares as when letter case is
 // ignored ("Ω" and "ω" give "ω", "Ａ" and "ａ" give "ａ"); `c` itself when it has no other case.
@@ -16,4 +16,4 @@ size_t HashIgnoringCase(std::u16string_view text);
 // Whether the two texts are equal without regard to letter case.
 bool EqualIgnoringCase(std::u16string_view a, std::u16string_view b);
 
-}  // namespace Platform
+}  // namespace mojitally::Platform

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-namespace Platform::detail {
+namespace mojitally::Platform::detail {
 
 // One character set's conversion to and from UTF-16, as the system provides it. The lossless
 // escaping of bytes that do not decode is built on top of it, the same on every system.
@@ -31,4 +31,4 @@ class CharsetCodec {
     std::unique_ptr<State> state_;
 };
 
-}  // namespace Platform::detail
+}  // namespace mojitally::Platform::detail

@@ -11,7 +11,7 @@
 #include "platform/text/CharsetCodec.h"
 #include "platform/text/Utf.h"
 
-namespace Platform {
+namespace mojitally::Platform {
 namespace detail {
 namespace {
 
@@ -141,4 +141,4 @@ std::string AnsiCharsetName() {
     return nl_langinfo(CODESET);
 }
 
-}  // namespace Platform
+}  // namespace mojitally::Platform

@@ -8,7 +8,7 @@
 #include "platform/text/CharsetCodec.h"
 #include "platform/text/Utf.h"
 
-namespace Platform {
+namespace mojitally::Platform {
 namespace detail {
 namespace {
 
@@ -152,4 +152,4 @@ std::string AnsiCharsetName() {
     return "CP" + std::to_string(GetACP());
 }
 
-}  // namespace Platform
+}  // namespace mojitally::Platform

@@ -12,7 +12,7 @@
 #include "platform/text/Utf.h"
 #include "platform/text/Utf8Charset.h"
 
-namespace Platform::detail {
+namespace mojitally::Platform::detail {
 namespace {
 
 // Enough for a character of any character set a locale can have.
@@ -168,4 +168,4 @@ std::u16string DecodeExactly(std::string_view bytes, const std::string& charset)
                                       : DecodeWholeOrByLine(bytes, charset);
 }
 
-}  // namespace Platform::detail
+}  // namespace mojitally::Platform::detail

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-namespace Platform::detail {
+namespace mojitally::Platform::detail {
 
 // The text of `bytes` in `charset` that encodes back to the very same bytes. Some character sets
 // decode two byte sequences to the same character (CP932 holds NEC and IBM copies of a number of
@@ -12,4 +12,4 @@ namespace Platform::detail {
 // kept as escaped bytes (see AnsiCodePage.h), like bytes that do not decode.
 std::u16string DecodeExactly(std::string_view bytes, const std::string& charset);
 
-}  // namespace Platform::detail
+}  // namespace mojitally::Platform::detail

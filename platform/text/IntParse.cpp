@@ -1,6 +1,6 @@
 #include "platform/text/IntParse.h"
 
-namespace Platform {
+namespace mojitally::Platform {
 namespace {
 
 int HexDigitValue(char16_t c) {
@@ -59,4 +59,4 @@ std::optional<int32_t> ParseInt32(std::u16string_view text) {
     return ParseDecimal(text, negative);
 }
 
-}  // namespace Platform
+}  // namespace mojitally::Platform

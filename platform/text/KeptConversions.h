@@ -11,7 +11,7 @@
 #include <type_traits>
 #include <vector>
 
-namespace Platform::detail {
+namespace mojitally::Platform::detail {
 
 // What the system converter made of short inputs, for each character set asked about. The
 // same short pieces come again and again in a text and in the text written back, and a trip
@@ -93,4 +93,4 @@ class KeptConversions {
     std::array<Slot, size_t{1} << SlotBits> slots_{};
 };
 
-}  // namespace Platform::detail
+}  // namespace mojitally::Platform::detail

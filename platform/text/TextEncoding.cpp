@@ -3,7 +3,7 @@
 #include "platform/text/AnsiCodePage.h"
 #include "platform/text/ExactDecoding.h"
 
-namespace Platform {
+namespace mojitally::Platform {
 namespace {
 
 constexpr std::string_view Utf8Bom = "\xEF\xBB\xBF";
@@ -96,4 +96,4 @@ std::string EncodeText(const DecodedText& text, const std::string& ansiCharset) 
     return bytes;
 }
 
-}  // namespace Platform
+}  // namespace mojitally::Platform

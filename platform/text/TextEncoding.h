@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-namespace Platform {
+namespace mojitally::Platform {
 
 enum class TextEncoding { Ansi, Utf8, Utf16LE, Utf16BE };
 
@@ -23,4 +23,4 @@ DecodedText DecodeText(std::string_view bytes, const std::string& ansiCharset);
 // The bytes of `text` in its encoding, led by the byte-order mark for UTF-8 and UTF-16.
 std::string EncodeText(const DecodedText& text, const std::string& ansiCharset);
 
-}  // namespace Platform
+}  // namespace mojitally::Platform

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-namespace Platform {
+namespace mojitally::Platform {
 
 constexpr bool IsHighSurrogate(char16_t c) {
     return c >= 0xD800 && c <= 0xDBFF;
@@ -45,11 +45,21 @@ struct Utf8Sequence {
 };
 Utf8Sequence Utf8SequenceAt(std::string_view bytes);
 
-// Strict UTF-8 decoding: overlong forms, surrogates, code points above U+10FFFF and truncated
-// sequences make the whole text invalid.
+// No position: what the strict conversions below return when the whole text converted.
+inline constexpr size_t AllValid = static_cast<size_t>(-1);
+
+// Strict UTF-8 decoding appended to `out`: overlong forms, surrogates, code points above U+10FFFF
+// and truncated sequences make the whole text invalid. Returns AllValid, or the offset of the
+// byte where the first invalid sequence begins, `out` then as it was.
+size_t AppendStrictUtf16(std::string_view bytes, std::u16string& out);
+// Strict UTF-8 encoding appended to `out`: returns AllValid, or the offset of the first
+// surrogate without its partner, `out` then as it was.
+size_t AppendStrictUtf8(std::u16string_view text, std::string& out);
+
+// AppendStrictUtf16 into a text of its own; nothing when the bytes are not valid.
 std::optional<std::u16string> DecodeUtf8(std::string_view bytes);
 
 // Lone surrogates cannot be written in UTF-8; they become U+FFFD.
 std::string EncodeUtf8(std::u16string_view text);
 
-}  // namespace Platform
+}  // namespace mojitally::Platform

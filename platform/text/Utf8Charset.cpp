@@ -6,7 +6,7 @@
 #include "platform/text/AsciiCharsets.h"
 #include "platform/text/Utf.h"
 
-namespace Platform::detail {
+namespace mojitally::Platform::detail {
 
 bool IsUtf8Charset(std::string_view charset) {
     return SameCharsetName(charset, "UTF-8") || SameCharsetName(charset, "UTF8");
@@ -66,4 +66,4 @@ void EncodeUtf8Replacing(std::u16string_view text, std::string& bytes) {
     bytes.resize(static_cast<size_t>(out - bytes.data()));
 }
 
-}  // namespace Platform::detail
+}  // namespace mojitally::Platform::detail

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-namespace Platform::detail {
+namespace mojitally::Platform::detail {
 
 // UTF-8, the character set of most Linux locales, is converted here rather than by the system
 // converter, which costs a call for every run of text. The conversions give what the converter
@@ -16,4 +16,4 @@ bool IsUtf8Charset(std::string_view charset);
 void DecodeUtf8Escaping(std::string_view bytes, std::u16string& text);
 void EncodeUtf8Replacing(std::u16string_view text, std::string& bytes);
 
-}  // namespace Platform::detail
+}  // namespace mojitally::Platform::detail

@@ -3,7 +3,7 @@
 #include <string>
 
 // Windows text is UTF-16 in wchar_t; our texts are UTF-16 in char16_t.
-namespace Platform::detail {
+namespace mojitally::Platform::detail {
 
 static_assert(sizeof(wchar_t) == sizeof(char16_t));
 
@@ -19,4 +19,4 @@ inline std::u16string FromWide(const wchar_t* text) {
     return reinterpret_cast<const char16_t*>(text);
 }
 
-}  // namespace Platform::detail
+}  // namespace mojitally::Platform::detail

@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <string>
 
-namespace TestSupport {
+namespace mojitally::TestSupport {
 
 // Bytes 1 to 255 over and over: control characters, and everything that is not UTF-8.
 inline std::string AllBytes(size_t length) {
@@ -12,4 +12,4 @@ inline std::string AllBytes(size_t length) {
     return bytes;
 }
 
-}  // namespace TestSupport
+}  // namespace mojitally::TestSupport

@@ -15,10 +15,12 @@
 #include "tests/gui/core/RecordingHost.h"
 #include "tests/support/TempDir.h"
 
+using namespace mojitally;
+
 namespace {
 
-using namespace Gui;
-using Form_MojitallyMain::TFormMojitallyMain;
+using namespace mojitally::Gui;
+using mojitally::Form_MojitallyMain::TFormMojitallyMain;
 
 // scripts/soak.sh asks for more.
 const int Sequences = [] {

@@ -7,10 +7,12 @@
 
 #include "tests/app/ProgramFixture.h"
 
+using namespace mojitally;
+
 namespace {
 
-using TestSupport::Program;
-using TestSupport::TempDir;
+using mojitally::TestSupport::Program;
+using mojitally::TestSupport::TempDir;
 
 // A display number that no X server on this machine serves.
 QString UnservedDisplay() {

@@ -10,7 +10,7 @@
 #include "tests/app/XServer.h"
 #include "tests/support/TempDir.h"
 
-namespace TestSupport {
+namespace mojitally::TestSupport {
 
 // `environment`, this process's unless given, with the sanitizer suppressions the real program
 // needs.
@@ -113,4 +113,4 @@ class Program : public ProgramRun {
     XServer x;
 };
 
-}  // namespace TestSupport
+}  // namespace mojitally::TestSupport

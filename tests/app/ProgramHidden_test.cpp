@@ -2,10 +2,12 @@
 
 #include "tests/app/ProgramFixture.h"
 
+using namespace mojitally;
+
 namespace {
 
-using TestSupport::Program;
-using TestSupport::TicksOver;
+using mojitally::TestSupport::Program;
+using mojitally::TestSupport::TicksOver;
 
 // While nobody can see the window the animation decodes and paints nothing; shown again it
 // plays on.

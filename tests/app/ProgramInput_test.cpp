@@ -18,13 +18,15 @@
 #include "tests/app/XServer.h"
 #include "tests/support/TempDir.h"
 
+using namespace mojitally;
+
 namespace {
 
-using TestSupport::AllBytes;
-using TestSupport::ReadFile;
-using TestSupport::TempDir;
-using TestSupport::WriteFile;
-using TestSupport::XServer;
+using mojitally::TestSupport::AllBytes;
+using mojitally::TestSupport::ReadFile;
+using mojitally::TestSupport::TempDir;
+using mojitally::TestSupport::WriteFile;
+using mojitally::TestSupport::XServer;
 
 // The real program on an X server of its own, started with exactly the given argument vector.
 class RealProgram {

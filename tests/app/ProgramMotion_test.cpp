@@ -11,10 +11,12 @@
 #include "tests/app/ProgramFixture.h"
 #include "tests/app/SettingsPortal.h"
 
+using namespace mojitally;
+
 namespace {
 
-using TestSupport::Program;
-using TestSupport::TicksOver;
+using mojitally::TestSupport::Program;
+using mojitally::TestSupport::TicksOver;
 
 // The animation's place in the window.
 const QRect Picture(112, 93, 350, 235);

@@ -2,6 +2,8 @@
 
 #include "tests/app/ProgramFixture.h"
 
+using namespace mojitally;
+
 // So that a failure shows where the window stood.
 void PrintTo(const QRect& rect, std::ostream* out) {
     *out << rect.width() << "x" << rect.height() << "+" << rect.x() << "+" << rect.y();
@@ -9,7 +11,7 @@ void PrintTo(const QRect& rect, std::ostream* out) {
 
 namespace {
 
-using TestSupport::Eventually;
+using mojitally::TestSupport::Eventually;
 
 // A desktop the window opens on: the X screen, its monitors, its resolution, a panel along its
 // top edge from panelLeft rightwards, the work areas a desktop publishes on the root window, and

@@ -5,10 +5,12 @@
 
 #include "tests/app/ProgramFixture.h"
 
+using namespace mojitally;
+
 namespace {
 
-using TestSupport::Eventually;
-using TestSupport::Program;
+using mojitally::TestSupport::Eventually;
+using mojitally::TestSupport::Program;
 
 const QRgb PaperWhite = 0xFFFFFFF9;
 

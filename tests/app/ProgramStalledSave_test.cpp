@@ -16,9 +16,11 @@
 
 #include "tests/app/ProgramFixture.h"
 
+using namespace mojitally;
+
 namespace {
 
-using TestSupport::Eventually;
+using mojitally::TestSupport::Eventually;
 
 constexpr char SftpServer[] = "/usr/lib/openssh/sftp-server";
 const std::string Ticked = "[Option]\r\nInputCharCountOneDayMessageDialogVisible=1\r\n\r\n";

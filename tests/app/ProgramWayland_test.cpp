@@ -3,10 +3,12 @@
 #include "tests/app/ProgramFixture.h"
 #include "tests/app/Weston.h"
 
+using namespace mojitally;
+
 namespace {
 
-using TestSupport::Eventually;
-using TestSupport::Weston;
+using mojitally::TestSupport::Eventually;
+using mojitally::TestSupport::Weston;
 
 enum class Shown { OnX11, OnWayland };
 

@@ -6,9 +6,11 @@
 
 #include "tests/app/ProgramFixture.h"
 
+using namespace mojitally;
+
 namespace {
 
-using TestSupport::Program;
+using mojitally::TestSupport::Program;
 
 const QRgb Navy = 0xFF182040;
 const QRgb PaperWhite = 0xFFFFFFF9;

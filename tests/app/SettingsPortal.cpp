@@ -5,7 +5,7 @@
 
 #include "tests/app/ProgramFixture.h"
 
-namespace TestSupport {
+namespace mojitally::TestSupport {
 namespace {
 
 // A session bus that anyone on the machine's user may use, with no folder of services to start.
@@ -113,4 +113,4 @@ QString SettingsPortal::Call(const QStringList& call) const {
     return QString::fromUtf8(gdbus.readAllStandardOutput()).trimmed();
 }
 
-}  // namespace TestSupport
+}  // namespace mojitally::TestSupport

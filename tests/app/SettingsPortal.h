@@ -6,7 +6,7 @@
 #include "tests/app/XServer.h"
 #include "tests/support/TempDir.h"
 
-namespace TestSupport {
+namespace mojitally::TestSupport {
 
 // A session bus of its own with the desktop's settings portal on it, as GNOME runs it: the
 // portal's service (xdg-desktop-portal) and its GTK backend, which serves the settings from
@@ -39,4 +39,4 @@ class SettingsPortal {
     QProcess portal_;
 };
 
-}  // namespace TestSupport
+}  // namespace mojitally::TestSupport

@@ -7,11 +7,13 @@
 #include "tests/app/ProgramFixture.h"
 #include "tests/app/Weston.h"
 
+using namespace mojitally;
+
 namespace {
 
-using TestSupport::Eventually;
-using TestSupport::TempDir;
-using TestSupport::Weston;
+using mojitally::TestSupport::Eventually;
+using mojitally::TestSupport::TempDir;
+using mojitally::TestSupport::Weston;
 
 // scripts/show-window.sh, which scripts/run.sh runs once the program is built.
 class ShowWindowScript : public testing::Test {

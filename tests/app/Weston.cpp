@@ -7,7 +7,7 @@
 #include <QThread>
 #include <stdexcept>
 
-namespace TestSupport {
+namespace mojitally::TestSupport {
 namespace {
 
 const QString Socket = "wayland-mojitally";
@@ -82,4 +82,4 @@ QProcessEnvironment Weston::Environment() const {
     return environment;
 }
 
-}  // namespace TestSupport
+}  // namespace mojitally::TestSupport

@@ -7,7 +7,7 @@
 #include "tests/app/XServer.h"
 #include "tests/support/TempDir.h"
 
-namespace TestSupport {
+namespace mojitally::TestSupport {
 
 // A headless Weston compositor of the test's own, with a runtime folder of its own, and with
 // Xwayland when asked: a Wayland desktop session without a screen. Stopped on destruction.
@@ -35,4 +35,4 @@ class Weston {
     XDisplay xwayland_;
 };
 
-}  // namespace TestSupport
+}  // namespace mojitally::TestSupport

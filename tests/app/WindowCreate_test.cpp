@@ -8,11 +8,13 @@
 #include "tests/support/ScopedCommandLine.h"
 #include "tests/support/TempDir.h"
 
+using namespace mojitally;
+
 namespace {
 
-using Form_MojitallyMain::MainLayout;
-using Form_MojitallyMain::TFormMojitallyMain;
-using TestSupport::ScopedCommandLine;
+using mojitally::Form_MojitallyMain::MainLayout;
+using mojitally::Form_MojitallyMain::TFormMojitallyMain;
+using mojitally::TestSupport::ScopedCommandLine;
 
 TEST(WindowCreate, UnknownHandlerNamesStopCreation) {
     struct Row {

@@ -11,8 +11,10 @@
 #include <fontconfig/fontconfig.h>
 #include <memory>
 
+#include <mojitally/Unit_Type.h>
 #include "gui/qt/QtCanvas.h"
-#include "lib/types/Unit_Type.h"
+
+using namespace mojitally;
 
 namespace {
 

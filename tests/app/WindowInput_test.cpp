@@ -9,12 +9,14 @@
 #include "tests/support/ScopedCommandLine.h"
 #include "tests/support/TempDir.h"
 
+using namespace mojitally;
+
 namespace {
 
+using mojitally::TestSupport::AllBytes;
+using mojitally::TestSupport::TempHome;
 using testing::Contains;
 using testing::HasSubstr;
-using TestSupport::AllBytes;
-using TestSupport::TempHome;
 
 TEST(WindowInput, Argument1OfAnyContentGivesTheCount) {
     const struct {

@@ -6,9 +6,11 @@
 #include "tests/gui/core/RecordingCanvas.h"
 #include "tests/support/TempDir.h"
 
+using namespace mojitally;
+
 namespace {
 
-using Form_MojitallyMain::TFormMojitallyMain;
+using mojitally::Form_MojitallyMain::TFormMojitallyMain;
 using Lines = std::vector<std::string>;
 
 class WindowPaint : public testing::Test {

@@ -6,12 +6,14 @@
 #include "tests/gui/core/RecordingHost.h"
 #include "tests/support/TempDir.h"
 
+using namespace mojitally;
+
 namespace {
 
-using Form_MojitallyMain::TFormMojitallyMain;
-using Gui::MouseButton;
-using Gui::PointerAction;
-using Gui::PointerEvent;
+using mojitally::Form_MojitallyMain::TFormMojitallyMain;
+using mojitally::Gui::MouseButton;
+using mojitally::Gui::PointerAction;
+using mojitally::Gui::PointerEvent;
 
 constexpr MouseButton Primary = MouseButton::Primary;
 constexpr MouseButton Secondary = MouseButton::Secondary;

@@ -4,15 +4,17 @@
 #include <QImage>
 #include <QPainter>
 
+#include <mojitally/Unit_Str.h>
 #include "app/Form_MojitallyMain.h"
 #include "gui/qt/QtCanvas.h"
 #include "gui/qt/QtFormHost.h"
-#include "lib/str/Unit_Str.h"
 #include "tests/support/TempDir.h"
+
+using namespace mojitally;
 
 namespace {
 
-using Form_MojitallyMain::TFormMojitallyMain;
+using mojitally::Form_MojitallyMain::TFormMojitallyMain;
 
 const QRgb Navy = 0xFF182040;
 const QRgb PaperWhite = 0xFFFFFFF9;

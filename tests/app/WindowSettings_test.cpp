@@ -10,17 +10,19 @@
 #include "tests/support/OnWindows.h"
 #include "tests/support/TempDir.h"
 
+using namespace mojitally;
+
 namespace {
 
-using Form_MojitallyMain::TFormMojitallyMain;
-using Gui::PointerAction;
-using TestSupport::ReadFile;
-using TestSupport::WriteFile;
+using mojitally::Form_MojitallyMain::TFormMojitallyMain;
+using mojitally::Gui::PointerAction;
+using mojitally::TestSupport::ReadFile;
+using mojitally::TestSupport::WriteFile;
 
 const std::string Key = "InputCharCountOneDayMessageDialogVisible";
 
-using TestSupport::OnWindows;
-using TestSupport::WindowsPathNotFound;
+using mojitally::TestSupport::OnWindows;
+using mojitally::TestSupport::WindowsPathNotFound;
 
 std::string Utf16Be(std::u16string_view text) {
     std::string bytes = "\xFE\xFF";

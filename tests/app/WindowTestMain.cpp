@@ -4,10 +4,12 @@
 #include <clocale>
 #include <cstdlib>
 
+#include <mojitally/Modules.h>
 #include "app/qt/Assets.h"
 #include "gui/qt/FontSubstitutes.h"
-#include "lib/Modules.h"
 #include "platform/os/OsServices.h"
+
+using namespace mojitally;
 
 // The window's tests run with the modules started, as the program does, and an application on
 // the offscreen platform unless the caller chose another.

@@ -4,7 +4,7 @@
 #include <QRegularExpression>
 #include <QThread>
 
-namespace TestSupport {
+namespace mojitally::TestSupport {
 
 XServer::XServer(const QString& screen) : server_({}, screen.toStdString()) {
     display_ = QString::fromStdString(server_.Display());
@@ -85,4 +85,4 @@ QImage XDisplay::Screenshot(qulonglong window) const {
         .convertToFormat(QImage::Format_RGB32);
 }
 
-}  // namespace TestSupport
+}  // namespace mojitally::TestSupport

@@ -10,7 +10,7 @@
 
 #include "tests/support/Xvfb.h"
 
-namespace TestSupport {
+namespace mojitally::TestSupport {
 
 // An X display that tests drive through the X tools (xdotool, xwininfo, xprop, import).
 class XDisplay {
@@ -53,4 +53,4 @@ class XServer : public XDisplay {
     QProcess windowManager_;
 };
 
-}  // namespace TestSupport
+}  // namespace mojitally::TestSupport

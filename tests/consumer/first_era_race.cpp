@@ -6,8 +6,10 @@
 #include <thread>
 #include <vector>
 
-#include "lib/datetime/Unit_DateTime.h"
-#include "lib/datetime/Unit_DateTimeStr.h"
+#include <mojitally/Unit_DateTime.h>
+#include <mojitally/Unit_DateTimeStr.h>
+
+using namespace mojitally;
 
 int main() {
     constexpr int Rounds = 20;

@@ -6,11 +6,13 @@
 #include <filesystem>
 #include <fstream>
 
-#include "lib/datetime/Unit_DateTime.h"
+#include <mojitally/Unit_DateTime.h>
 #include "platform/files/Utf8File.h"
 #include "platform/os/OsServices.h"
 #include "platform/text/Utf.h"
 #include "tests/fuzz/FuzzInput.h"
+
+using namespace mojitally;
 
 namespace {
 
@@ -51,11 +53,11 @@ size_t CountLines(const std::u16string& text) {
 
 // Fills the era table from the file that holds `bytes` and checks it and the lookup of `date`.
 void CheckEras(const Unit_DateTime::RDate& date, const std::string& bytes) {
-    using namespace Unit_DateTime;
+    using namespace mojitally::Unit_DateTime;
     int32_t index = 0, year = 0;
     try {
         FindGengo(date, index, year);
-    } catch (const Platform::EncodingError&) {
+    } catch (const mojitally::EncodingError&) {
         if (!GengoInfos.empty()) std::abort();
         return;
     }
@@ -76,10 +78,10 @@ void CheckEras(const Unit_DateTime::RDate& date, const std::string& bytes) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    using namespace Unit_DateTime;
+    using namespace mojitally::Unit_DateTime;
     FuzzInput input(data, size);
     const RDate date{input.Take<int32_t>(), input.Take<int32_t>(), input.Take<int32_t>()};
-    ModifiedJulianDay(date);
+    (void)ModifiedJulianDay(date);
     const size_t used = std::min<size_t>(size, 12);
     const std::string bytes(reinterpret_cast<const char*>(data) + used, size - used);
     std::ofstream(GengoPath(), std::ios::binary | std::ios::trunc) << bytes;

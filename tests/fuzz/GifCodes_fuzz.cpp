@@ -9,6 +9,8 @@
 #include "tests/fuzz/FuzzInput.h"
 #include "tests/gui/core/GifEncoder.h"
 
+using namespace mojitally;
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FuzzInput input(data, size);
     std::vector<uint8_t> indices(input.Take<uint16_t>() & 0x1FFF);

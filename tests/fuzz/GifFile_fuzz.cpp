@@ -10,6 +10,8 @@
 #include "gui/core/GifFrames.h"
 #include "gui/core/LzwGifDecoder.h"
 
+using namespace mojitally;
+
 namespace {
 
 std::vector<uint32_t> Pixels(const Gui::ImageView& frame) {

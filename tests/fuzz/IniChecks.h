@@ -11,7 +11,7 @@
 #include "tests/fuzz/ReferenceIni.h"
 
 // What the settings targets check, whether the text lives in memory or in a file.
-namespace IniChecks {
+namespace mojitally::IniChecks {
 
 inline constexpr char16_t Section[] = u"Option";
 inline constexpr char16_t Key[] = u"InputCharCountOneDayMessageDialogVisible";
@@ -86,4 +86,4 @@ void CheckTicking(Save save, ReadTicked ticked) {
           "unticking did not give back the text");
 }
 
-}  // namespace IniChecks
+}  // namespace mojitally::IniChecks

@@ -10,7 +10,9 @@
 #include "tests/fuzz/IniChecks.h"
 #include "tests/support/MemoryFolder.h"
 
-using namespace IniChecks;
+using namespace mojitally;
+
+using namespace mojitally::IniChecks;
 
 namespace {
 

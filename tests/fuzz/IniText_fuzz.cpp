@@ -3,10 +3,12 @@
 #include "platform/files/IniText.h"
 #include "tests/fuzz/IniChecks.h"
 
-using namespace IniChecks;
-using Platform::DecodedText;
-using Platform::DecodeText;
-using Platform::IniText;
+using namespace mojitally;
+
+using namespace mojitally::IniChecks;
+using mojitally::Platform::DecodedText;
+using mojitally::Platform::DecodeText;
+using mojitally::Platform::IniText;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const Input input(data, size);

@@ -3,8 +3,10 @@
 #include <cstdlib>
 #include <optional>
 
-#include "lib/str/Unit_Str.h"
+#include <mojitally/Unit_Str.h>
 #include "tests/fuzz/FuzzInput.h"
+
+using namespace mojitally;
 
 namespace {
 

@@ -12,7 +12,7 @@
 
 // The sections and entries a settings text holds by the line rules, read the plain way: names
 // folded by ICU where compared, nothing kept but what the rules keep.
-namespace ReferenceIni {
+namespace mojitally::ReferenceIni {
 
 struct Entry {
     std::u16string key;
@@ -79,4 +79,4 @@ inline std::vector<Section> Read(std::u16string_view text) {
     return sections;
 }
 
-}  // namespace ReferenceIni
+}  // namespace mojitally::ReferenceIni

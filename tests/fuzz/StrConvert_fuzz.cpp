@@ -3,17 +3,19 @@
 // per list character.
 #include <cstdlib>
 
+#include <mojitally/Unit_Str.h>
 #include "lib/str/CharConversion.h"
-#include "lib/str/Unit_Str.h"
 #include "tests/fuzz/FuzzInput.h"
 #include "tests/fuzz/StrReference.h"
+
+using namespace mojitally;
 
 namespace {
 
 // Every character the conversions know, so that random input meets them often.
 const std::u16string& Alphabet() {
     static const std::u16string alphabet = [] {
-        using namespace Unit_Str;
+        using namespace mojitally::Unit_Str;
         std::u16string all;
         for (std::u16string_view list :
              {HankakuVoicedKana, ZenkakuVoicedKana, HankakuKana, ZenkakuKana, KatakanaLetters,

@@ -2,7 +2,7 @@
 
 #include "tests/lib/str/ReferenceStr.h"
 
-namespace StrReference {
+namespace mojitally::StrReference {
 
 std::u16string ConvertCharWidth(std::u16string_view s, uint8_t mode) {
     return Reference::ConvertCharWidth(s, mode);
@@ -22,4 +22,4 @@ std::u16string IntToKanjiNumStr(uint32_t magnitude) {
     return Reference::IntToKanjiNumStr(magnitude);
 }
 
-}  // namespace StrReference
+}  // namespace mojitally::StrReference

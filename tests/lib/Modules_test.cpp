@@ -4,10 +4,12 @@
 #include <string>
 #include <vector>
 
-#include "lib/Modules.h"
-#include "lib/types/Unit_Type.h"
+#include <mojitally/Modules.h>
+#include <mojitally/Unit_Type.h>
 
-using namespace Modules;
+using namespace mojitally;
+
+using namespace mojitally::Modules;
 
 namespace {
 

@@ -16,10 +16,12 @@
 #include "tests/platform/files/SettingsFixture.h"
 #include "tests/support/TempDir.h"
 
+using namespace mojitally;
+
 namespace {
 
-using TestSupport::ReadFile;
-using TestSupport::XServer;
+using mojitally::TestSupport::ReadFile;
+using mojitally::TestSupport::XServer;
 
 // A figure of the run, which the environment may lower for a quick look.
 int Figure(const char* name, int fallback) {

@@ -10,7 +10,7 @@
 #include <cstdio>
 #include <exception>
 
-namespace TestSupport {
+namespace mojitally::TestSupport {
 
 int RunInChild(const std::function<int()>& body) {
     std::fflush(nullptr);
@@ -46,4 +46,4 @@ bool MountPrivateTmpfs(const std::string& folder, const std::string& options) {
            mount("tmpfs", folder.c_str(), "tmpfs", 0, options.c_str()) == 0;
 }
 
-}  // namespace TestSupport
+}  // namespace mojitally::TestSupport

@@ -3,7 +3,7 @@
 #include <functional>
 #include <string>
 
-namespace TestSupport {
+namespace mojitally::TestSupport {
 
 // The exit status a child gives when the machine cannot set up what it needs, so the test skips.
 constexpr int CannotSetUp = 77;
@@ -20,4 +20,4 @@ bool BecomeNobody();
 // own, so the mount ends with it; false when the system does not allow it.
 bool MountPrivateTmpfs(const std::string& folder, const std::string& options);
 
-}  // namespace TestSupport
+}  // namespace mojitally::TestSupport

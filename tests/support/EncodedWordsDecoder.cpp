@@ -12,7 +12,7 @@
 #include <algorithm>
 #include <regex>
 
-namespace TestSupport {
+namespace mojitally::TestSupport {
 namespace {
 
 #ifdef _WIN32
@@ -84,4 +84,4 @@ std::vector<DecodedWord> DecodeEncodedWords(std::string_view header) {
     return words;
 }
 
-}  // namespace TestSupport
+}  // namespace mojitally::TestSupport

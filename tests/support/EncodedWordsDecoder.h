@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-namespace TestSupport {
+namespace mojitally::TestSupport {
 
 struct DecodedWord {
     std::string Word;  // as written
@@ -18,4 +18,4 @@ struct DecodedWord {
 // Fails the current test on anything that is not such a word.
 std::vector<DecodedWord> DecodeEncodedWords(std::string_view header);
 
-}  // namespace TestSupport
+}  // namespace mojitally::TestSupport

@@ -6,7 +6,7 @@
 #include <stdexcept>
 #include <string>
 
-namespace TestSupport {
+namespace mojitally::TestSupport {
 
 // A fresh folder in memory where the system has one (/dev/shm), else under the temporary
 // folder, removed with everything in it on destruction: saves there never wait for a disk, so a
@@ -32,4 +32,4 @@ class MemoryFolder {
     std::string path_;
 };
 
-}  // namespace TestSupport
+}  // namespace mojitally::TestSupport

@@ -1,7 +1,7 @@
 #pragma once
 
 // Cases both systems share keep each system's expectation side by side, chosen by this.
-namespace TestSupport {
+namespace mojitally::TestSupport {
 
 #ifdef _WIN32
 constexpr bool OnWindows = true;
@@ -11,4 +11,4 @@ constexpr bool OnWindows = false;
 constexpr int WindowsPathNotFound = 3;  // ERROR_PATH_NOT_FOUND
 constexpr int WindowsAccessDenied = 5;  // ERROR_ACCESS_DENIED
 
-}  // namespace TestSupport
+}  // namespace mojitally::TestSupport

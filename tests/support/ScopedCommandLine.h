@@ -5,7 +5,7 @@
 
 #include "platform/os/OsServices.h"
 
-namespace TestSupport {
+namespace mojitally::TestSupport {
 
 // The command line as a program would have been given it, for the life of this object. After
 // it, the test program's own name alone, which is all the window tests start with.
@@ -26,4 +26,4 @@ class ScopedCommandLine {
     std::string program_;
 };
 
-}  // namespace TestSupport
+}  // namespace mojitally::TestSupport

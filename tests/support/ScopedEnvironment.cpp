@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-namespace TestSupport {
+namespace mojitally::TestSupport {
 
 ScopedEnvironmentVariable::ScopedEnvironmentVariable(std::string name,
                                                      const std::optional<std::string>& value)
@@ -23,4 +23,4 @@ ScopedEnvironmentVariable::~ScopedEnvironmentVariable() {
     }
 }
 
-}  // namespace TestSupport
+}  // namespace mojitally::TestSupport

@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-namespace TestSupport {
+namespace mojitally::TestSupport {
 
 // Sets an environment variable, or removes it when given no value, and restores it after.
 class ScopedEnvironmentVariable {
@@ -18,4 +18,4 @@ class ScopedEnvironmentVariable {
     std::optional<std::string> oldValue_;
 };
 
-}  // namespace TestSupport
+}  // namespace mojitally::TestSupport

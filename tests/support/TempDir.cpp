@@ -10,7 +10,7 @@
 
 #include "platform/os/OsServices.h"
 
-namespace TestSupport {
+namespace mojitally::TestSupport {
 namespace {
 
 #ifdef _WIN32
@@ -106,4 +106,4 @@ std::vector<std::string> FolderEntries(const std::string& folder) {
     return names;
 }
 
-}  // namespace TestSupport
+}  // namespace mojitally::TestSupport

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-namespace TestSupport {
+namespace mojitally::TestSupport {
 
 // A fresh folder under the system's temporary folder, removed with everything in it on
 // destruction.
@@ -54,4 +54,4 @@ bool PathExists(const std::string& path);
 // The names of what a folder holds, sorted.
 std::vector<std::string> FolderEntries(const std::string& folder);
 
-}  // namespace TestSupport
+}  // namespace mojitally::TestSupport

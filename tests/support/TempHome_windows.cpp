@@ -2,7 +2,7 @@
 
 #include "tests/support/TempDir.h"
 
-namespace TestSupport {
+namespace mojitally::TestSupport {
 namespace {
 
 // Where the shell keeps the folders a user may move; the known-folder functions read it.
@@ -45,4 +45,4 @@ TempHome::~TempHome() {
     }
 }
 
-}  // namespace TestSupport
+}  // namespace mojitally::TestSupport

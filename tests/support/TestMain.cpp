@@ -4,6 +4,8 @@
 
 #include "platform/os/OsServices.h"
 
+using namespace mojitally;
+
 int main(int argc, char** argv) {
     std::setlocale(LC_ALL, "");
     Platform::SetCommandLine(argc, argv);

@@ -11,7 +11,7 @@
 
 extern char** environ;
 
-namespace TestSupport {
+namespace mojitally::TestSupport {
 namespace {
 
 // Reads the display number that Xvfb writes to its -displayfd pipe once it accepts clients.
@@ -78,4 +78,4 @@ void XvfbServer::Run(const std::string& command) const {
     }
 }
 
-}  // namespace TestSupport
+}  // namespace mojitally::TestSupport

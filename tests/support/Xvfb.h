@@ -8,7 +8,7 @@
 
 #include "tests/support/ScopedEnvironment.h"
 
-namespace TestSupport {
+namespace mojitally::TestSupport {
 
 // An Xvfb server of the test's own, on a free display number, with the given screen (width x
 // height x depth) and further arguments; $DISPLAY names it while it lives. It does not reset
@@ -34,4 +34,4 @@ class XvfbServer {
     std::optional<ScopedEnvironmentVariable> displayVariable_;
 };
 
-}  // namespace TestSupport
+}  // namespace mojitally::TestSupport

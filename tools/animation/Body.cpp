@@ -5,7 +5,7 @@
 #include "tools/animation/Figure.h"
 #include "tools/animation/Ink.h"
 
-namespace Animation {
+namespace mojitally::Animation {
 namespace {
 
 constexpr double kUpperArm = 100;
@@ -133,4 +133,4 @@ void DrawArm(QPainter& painter, const Pose& pose, bool near) {
     DrawHand(painter, wrist, elbow, near ? pose.nearPress : pose.farPress, sleeve, seed + 2);
 }
 
-}  // namespace Animation
+}  // namespace mojitally::Animation

@@ -6,7 +6,7 @@
 
 class QPainter;
 
-namespace Animation {
+namespace mojitally::Animation {
 
 // Places of the body for a pose: the torso's frame has its origin at the hips and its y axis
 // along the spine (negative upwards); the head's frame has its origin at the base of the neck
@@ -23,4 +23,4 @@ void DrawArm(QPainter& painter, const Pose& pose, bool near);
 // The whole picture on a transparent ground.
 void DrawScene(QPainter& painter, const Pose& pose);
 
-}  // namespace Animation
+}  // namespace mojitally::Animation

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
-namespace Animation {
+namespace mojitally::Animation {
 
 GifEncoder::GifEncoder(const std::string& path, int width, int height, const Palette& palette)
     : width_(width), height_(height), canvas_(size_t(width) * height, kTransparent) {
@@ -143,4 +143,4 @@ void GifEncoder::Write(const std::vector<std::uint8_t>& next) {
     }
 }
 
-}  // namespace Animation
+}  // namespace mojitally::Animation

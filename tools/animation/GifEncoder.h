@@ -8,7 +8,7 @@
 
 #include "tools/animation/Palette.h"
 
-namespace Animation {
+namespace mojitally::Animation {
 
 // Writes a looping GIF89a frame by frame. Runs of identical frames become one frame held
 // longer; every later frame holds only the rectangle that changed, with unchanged pixels
@@ -48,4 +48,4 @@ class GifEncoder {
     std::vector<int> delays_;
 };
 
-}  // namespace Animation
+}  // namespace mojitally::Animation

@@ -3,7 +3,7 @@
 #include "tools/animation/Figure.h"
 #include "tools/animation/Ink.h"
 
-namespace Animation {
+namespace mojitally::Animation {
 namespace {
 
 constexpr QPointF kHairTie{30, -102};
@@ -117,4 +117,4 @@ void DrawHead(QPainter& painter, const Pose& pose) {
     painter.restore();
 }
 
-}  // namespace Animation
+}  // namespace mojitally::Animation

@@ -8,7 +8,7 @@
 #include <cmath>
 #include <vector>
 
-namespace Ink {
+namespace mojitally::Ink {
 namespace {
 
 constexpr double kStep = 2.5;  // pixels between samples of a line
@@ -145,4 +145,4 @@ void DrawTube(QPainter& painter, const QPainterPath& centre, double thickness, c
     painter.strokePath(wobbled, QPen(fill, thickness, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
 }
 
-}  // namespace Ink
+}  // namespace mojitally::Ink

@@ -9,7 +9,7 @@ class QPainter;
 
 // The hand-drawn look: every line wavers a little along its length, the same way on every frame
 // (the waver follows the seed, not the time), so still parts of the picture stay still.
-namespace Ink {
+namespace mojitally::Ink {
 
 inline const QColor kNavy{0x18, 0x20, 0x40};
 inline const QColor kPaleBlue{0xB9, 0xD0, 0xEE};
@@ -33,4 +33,4 @@ void DrawShape(QPainter& painter, const QPainterPath& outline, const QColor& fil
 void DrawTube(QPainter& painter, const QPainterPath& centre, double thickness, const QColor& fill,
               unsigned seed);
 
-}  // namespace Ink
+}  // namespace mojitally::Ink

@@ -11,6 +11,8 @@
 #include "tools/animation/Palette.h"
 #include "tools/animation/Pose.h"
 
+using namespace mojitally;
+
 namespace {
 
 void PrintSummary(const Animation::GifEncoder& encoder) {

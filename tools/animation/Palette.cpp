@@ -4,7 +4,7 @@
 
 #include "tools/animation/Ink.h"
 
-namespace Animation {
+namespace mojitally::Animation {
 namespace {
 
 constexpr int kSteps = 20;
@@ -80,4 +80,4 @@ std::vector<std::uint8_t> Palette::Index(const QImage& picture) const {
     return indices;
 }
 
-}  // namespace Animation
+}  // namespace mojitally::Animation

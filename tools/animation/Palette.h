@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-namespace Animation {
+namespace mojitally::Animation {
 
 inline constexpr std::uint8_t kTransparent = 255;
 
@@ -26,4 +26,4 @@ class Palette {
     std::vector<std::uint8_t> nearest_;  // by 6 bits of red, green and blue
 };
 
-}  // namespace Animation
+}  // namespace mojitally::Animation

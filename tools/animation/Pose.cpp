@@ -4,7 +4,7 @@
 #include <cmath>
 #include <iterator>
 
-namespace Animation {
+namespace mojitally::Animation {
 namespace {
 
 constexpr Pose kTyping{-48, 26, {262, 406}, {228, 402}};
@@ -132,4 +132,4 @@ std::vector<Pose> BuildTimeline() {
     return poses;
 }
 
-}  // namespace Animation
+}  // namespace mojitally::Animation

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-namespace Animation {
+namespace mojitally::Animation {
 
 // Everything that moves in the picture. The hips stay put on the floor; the rest turns about them.
 struct Pose {
@@ -28,4 +28,4 @@ inline constexpr QPointF kHip{470, 388};
 // look upward for a while, then typing again.
 std::vector<Pose> BuildTimeline();
 
-}  // namespace Animation
+}  // namespace mojitally::Animation

@@ -3,7 +3,7 @@
 #include "tools/animation/Figure.h"
 #include "tools/animation/Ink.h"
 
-namespace Animation {
+namespace mojitally::Animation {
 namespace {
 
 void DrawFloor(QPainter& painter) {
@@ -54,4 +54,4 @@ void DrawScene(QPainter& painter, const Pose& pose) {
     DrawArm(painter, pose, true);
 }
 
-}  // namespace Animation
+}  // namespace mojitally::Animation

@@ -12,9 +12,11 @@
 #include "gui/core/Form.h"
 #include "tests/gui/core/RecordingHost.h"
 
+using namespace mojitally;
+
 namespace {
 
-using namespace Gui;
+using namespace mojitally::Gui;
 
 // A 100 x 100 form with a check box at (10, 10) sized 20 x 10 and a button at (50, 50) sized
 // 40 x 20, described as a text, the check box and the button. Its handlers write down what
@@ -183,7 +185,7 @@ TEST(AccessibleParts, TheFocusGoesToEachPartThatChangesAndIsForgottenWithTheDesc
 }
 
 TEST(AccessibleAction, EachRoleHasTheActionOfAClickNamedInTheUsersLanguage) {
-    using Platform::Language;
+    using mojitally::Language;
     const struct {
         AccessibleRole role;
         AccessibleAction action;

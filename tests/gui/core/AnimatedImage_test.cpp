@@ -7,12 +7,14 @@
 #include "tests/gui/core/RecordingCanvas.h"
 #include "tests/gui/core/ScriptedFrames.h"
 
+using namespace mojitally;
+
 namespace {
 
-using Gui::AnimatedImage;
-using TestSupport::ManualTimer;
-using TestSupport::RecordingCanvas;
-using TestSupport::ScriptedFrames;
+using mojitally::Gui::AnimatedImage;
+using mojitally::TestSupport::ManualTimer;
+using mojitally::TestSupport::RecordingCanvas;
+using mojitally::TestSupport::ScriptedFrames;
 
 // A 10 x 8 picture in a 40 x 40 control at (100, 50): scaled 4 times to 40 x 32, 4 pixels from
 // the control's top. The frames are read through a script, the timer turned by hand.

@@ -6,7 +6,7 @@
 
 namespace {
 
-using namespace Gui;
+using namespace mojitally::Gui;
 
 constexpr uint32_t White = 0xFFFFFFFF;
 constexpr uint32_t Navy = 0xFF182040;

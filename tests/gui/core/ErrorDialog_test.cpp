@@ -5,14 +5,16 @@
 #include <cerrno>
 #include <stdexcept>
 
-#include "platform/os/FileError.h"
+#include <mojitally/FileError.h>
+
+using namespace mojitally;
 
 namespace {
 
-using Platform::Language;
+using mojitally::Language;
 
 TEST(ErrorDialog, SpeaksTheUsersLanguageForFileErrors) {
-    const Platform::FileError fileError(Platform::FileAction::Write, "/k/Kakisora3.ini", ENOENT);
+    const mojitally::FileError fileError(mojitally::FileAction::Write, "/k/Kakisora3.ini", ENOENT);
     const std::logic_error programFault("The modules are already running");
     const struct {
         const char* name;

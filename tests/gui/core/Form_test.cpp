@@ -8,9 +8,11 @@
 #include "tests/gui/core/RecordingCanvas.h"
 #include "tests/gui/core/RecordingHost.h"
 
+using namespace mojitally;
+
 namespace {
 
-using namespace Gui;
+using namespace mojitally::Gui;
 using Lines = std::vector<std::string>;
 
 // A 200 x 100 form with a panel at (10, 20) sized 50 x 30 and an animation at (100, 40) sized

@@ -8,7 +8,7 @@
 #include "gui/core/FrameDecoder.h"
 #include "gui/core/GifFrames.h"
 
-namespace TestSupport {
+namespace mojitally::TestSupport {
 
 // What every host's decoder owes the animation, on the program's own GIF `file`: the frame list
 // of its block structure, as many frames as it lists, each the whole picture with the delay the
@@ -39,4 +39,4 @@ inline void ExpectDecodesEveryFrameWhole(Gui::FrameDecoder& decoder, std::string
     EXPECT_EQ(pixels(decoder.Frame()), first);
 }
 
-}  // namespace TestSupport
+}  // namespace mojitally::TestSupport

@@ -3,7 +3,7 @@
 #include <initializer_list>
 #include <string>
 
-namespace TestSupport {
+namespace mojitally::TestSupport {
 
 inline std::string Bytes(std::initializer_list<int> values) {
     std::string bytes;
@@ -34,4 +34,4 @@ inline std::string GifWithDelays(std::initializer_list<int> hundredths) {
     return gif + Bytes({0x3B});
 }
 
-}  // namespace TestSupport
+}  // namespace mojitally::TestSupport

@@ -9,11 +9,13 @@
 #include "tests/gui/core/GifBytes.h"
 #include "tests/gui/core/GifEncoder.h"
 
+using namespace mojitally;
+
 namespace {
 
-using Gui::DecodeGifCodes;
-using TestSupport::Bytes;
-using TestSupport::EncodeGifCodes;
+using mojitally::Gui::DecodeGifCodes;
+using mojitally::TestSupport::Bytes;
+using mojitally::TestSupport::EncodeGifCodes;
 
 std::vector<uint8_t> Decoded(const std::string& codes, size_t count, bool* ok = nullptr) {
     std::vector<uint8_t> indices(count);

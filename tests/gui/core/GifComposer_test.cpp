@@ -6,7 +6,7 @@
 
 namespace {
 
-using namespace Gui;
+using namespace mojitally::Gui;
 
 constexpr uint32_t A = 0xFF0000AA, B = 0xFF0000BB, C = 0xFF0000CC, _ = 0;
 

@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-namespace TestSupport {
+namespace mojitally::TestSupport {
 
 // A plain LZW encoder of GIF image data, the textbook way with a map of strings, to check the
 // decoder against: the minimum code size, then the codes in data sub-blocks of up to 255 bytes,
@@ -123,4 +123,4 @@ inline std::string MakeGif(int width, int height, const std::string& palette,
     return gif + ';';
 }
 
-}  // namespace TestSupport
+}  // namespace mojitally::TestSupport

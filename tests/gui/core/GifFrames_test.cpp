@@ -6,12 +6,14 @@
 
 #include "tests/gui/core/GifBytes.h"
 
+using namespace mojitally;
+
 namespace {
 
-using Gui::GifDisposal;
-using Gui::GifFrame;
-using Gui::ScanGifFrames;
-using TestSupport::TwoFrameGif;
+using mojitally::Gui::GifDisposal;
+using mojitally::Gui::GifFrame;
+using mojitally::Gui::ScanGifFrames;
+using mojitally::TestSupport::TwoFrameGif;
 
 TEST(GifFrames, ListsEachFramesRectangleAndDisposal) {
     EXPECT_EQ(ScanGifFrames(TwoFrameGif()),

@@ -10,11 +10,13 @@
 #include "tests/gui/core/FrameDecoderContract.h"
 #include "tests/gui/core/GifEncoder.h"
 
+using namespace mojitally;
+
 namespace {
 
-using Gui::LzwGifDecoder;
-using TestSupport::GifFrameSpec;
-using TestSupport::MakeGif;
+using mojitally::Gui::LzwGifDecoder;
+using mojitally::TestSupport::GifFrameSpec;
+using mojitally::TestSupport::MakeGif;
 
 constexpr uint32_t Red = 0xFFFF0000, Green = 0xFF00FF00, Blue = 0xFF0000FF, White = 0xFFFFFFFF,
                    Clear = 0;

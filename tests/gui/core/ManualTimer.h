@@ -5,7 +5,7 @@
 
 #include "gui/core/Timer.h"
 
-namespace TestSupport {
+namespace mojitally::TestSupport {
 
 // A timer on a clock that moves only when the test says so. It writes down every delay asked.
 class ManualTimer : public Gui::Timer {
@@ -36,4 +36,4 @@ class ManualTimer : public Gui::Timer {
     std::function<void()> due_;
 };
 
-}  // namespace TestSupport
+}  // namespace mojitally::TestSupport

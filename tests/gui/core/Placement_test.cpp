@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+using namespace mojitally;
+
 namespace {
 
-using Gui::CentredIn;
-using Gui::ScreenRect;
+using mojitally::Gui::CentredIn;
+using mojitally::Gui::ScreenRect;
 
 TEST(Placement, CentresInTheAreaAndKeepsTheTopLeftOfALargerWindowInIt) {
     const struct {

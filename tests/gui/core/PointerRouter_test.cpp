@@ -6,7 +6,7 @@
 
 namespace {
 
-using namespace Gui;
+using namespace mojitally::Gui;
 
 // Two controls taking the pointer, the second above the first where they overlap, and one
 // control the pointer passes through; every handler writes down what it received.

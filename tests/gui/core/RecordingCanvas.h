@@ -8,7 +8,7 @@
 #include "gui/core/Canvas.h"
 #include "platform/text/Utf.h"
 
-namespace TestSupport {
+namespace mojitally::TestSupport {
 
 // A canvas that writes down every call as a line of text. Texts are 10 pixels wide per code unit.
 class RecordingCanvas : public Gui::Canvas {
@@ -78,4 +78,4 @@ class RecordingCanvas : public Gui::Canvas {
     }
 };
 
-}  // namespace TestSupport
+}  // namespace mojitally::TestSupport

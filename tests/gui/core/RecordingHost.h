@@ -8,7 +8,7 @@
 #include "tests/gui/core/ManualTimer.h"
 #include "tests/gui/core/ScriptedFrames.h"
 
-namespace TestSupport {
+namespace mojitally::TestSupport {
 
 // A window system that writes down what a form asks of it, for tests that drive a form through
 // Form::RoutePointer without a display. Its log reads like "invalidate;process;sleep 200;close;".
@@ -82,4 +82,4 @@ struct WithRecordingHost {
     RecordingHost Recorder;
 };
 
-}  // namespace TestSupport
+}  // namespace mojitally::TestSupport

@@ -5,7 +5,7 @@
 
 #include "gui/core/FrameDecoder.h"
 
-namespace TestSupport {
+namespace mojitally::TestSupport {
 
 // A decoder of a picture whose frames are given as their delays: each frame is a plain picture
 // of the given size, filled with its number. `list` stands for the file's frame list. Failing
@@ -49,4 +49,4 @@ class ScriptedFrames : public Gui::FrameDecoder {
     int delay_ = 0;
 };
 
-}  // namespace TestSupport
+}  // namespace mojitally::TestSupport

@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+using namespace mojitally;
+
 namespace {
 
-using Gui::TextMetricsCache;
+using mojitally::Gui::TextMetricsCache;
 
 // Each figure is measured once for its font and text; another family, size, device scale or
 // text is measured anew.

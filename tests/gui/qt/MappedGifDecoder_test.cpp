@@ -9,6 +9,8 @@
 
 #include "tests/gui/core/FrameDecoderContract.h"
 
+using namespace mojitally;
+
 namespace {
 
 std::string ReadAnimation() {

@@ -5,6 +5,8 @@
 #include <QImage>
 #include <QPainter>
 
+using namespace mojitally;
+
 namespace {
 
 constexpr QRgb White = 0xFFFFFFFF;

@@ -10,7 +10,7 @@
 
 namespace {
 
-using namespace Gui;
+using namespace mojitally::Gui;
 
 constexpr QRgb White = 0xFFFFFFFF;
 constexpr QRgb Navy = 0xFF182040;

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+using namespace mojitally;
+
 namespace {
 
 // The bytes an XSETTINGS manager publishes, in the byte order it chooses.

@@ -3,13 +3,13 @@
 #include <cstdint>
 #include <tuple>
 
-#include "lib/types/Unit_Type.h"
+#include <mojitally/Unit_Type.h>
 
 // A plain reference calendar for the tests, written apart from the library: Julian up to
 // 1582-10-04, Gregorian from 1582-10-15, stepping one real day at a time.
-namespace CivilCalendar {
+namespace mojitally::CivilCalendar {
 
-using Unit_Type::RDate;
+using mojitally::Unit_Type::RDate;
 
 inline auto Key(const RDate& d) {
     return std::tuple(d.Year, d.Month, d.Day);
@@ -58,4 +58,4 @@ inline int64_t GregorianMjd(const RDate& d) {
     return DaysFromCivil(d.Year, d.Month, d.Day) + 40587;
 }
 
-}  // namespace CivilCalendar
+}  // namespace mojitally::CivilCalendar

@@ -2,11 +2,13 @@
 
 #include <climits>
 
-#include "lib/datetime/Unit_DateTime.h"
-#include "lib/datetime/Unit_DateTimeStr.h"
+#include <mojitally/Unit_DateTime.h>
+#include <mojitally/Unit_DateTimeStr.h>
 #include "tests/support/TempDir.h"
 
-using namespace Unit_DateTimeStr;
+using namespace mojitally;
+
+using namespace mojitally::Unit_DateTimeStr;
 
 namespace {
 

@@ -5,14 +5,16 @@
 #include <filesystem>
 #include <functional>
 
-#include "lib/datetime/Unit_DateTime.h"
+#include <mojitally/FileError.h>
+#include <mojitally/Unit_DateTime.h>
 #include "platform/files/Utf8File.h"
-#include "platform/os/FileError.h"
 #include "platform/os/OsServices.h"
 #include "tests/support/QuickProgram.h"
 #include "tests/support/TempDir.h"
 
-using namespace Unit_DateTime;
+using namespace mojitally;
+
+using namespace mojitally::Unit_DateTime;
 
 namespace {
 
@@ -127,10 +129,11 @@ TEST_F(GengoFile, AnEmptyFileIsReadAgainAtEveryCall) {
 TEST_F(GengoFile, InvalidUtf8RaisesAndIsTriedAgain) {
     Write("1868102319120729M\xE6\x98\n");
     try {
-        GengoCharOf(0);
+        (void)GengoCharOf(0);
         FAIL() << "no error";
-    } catch (const Platform::EncodingError& error) {
+    } catch (const mojitally::EncodingError& error) {
         EXPECT_EQ(error.Path(), path_);
+        EXPECT_EQ(error.Offset(), 17u);
         EXPECT_NE(std::string(error.what()).find(path_), std::string::npos);
     }
     EXPECT_TRUE(GengoInfos.empty());
@@ -143,7 +146,7 @@ TEST_F(GengoFile, InvalidUtf8RaisesAndIsTriedAgain) {
 TEST_F(GengoFile, AnUnreadableFileRaisesAndIsTriedAgain) {
     std::filesystem::create_symlink("/proc/self/mem", path_);
     int32_t index = 99, year = 99;
-    EXPECT_THROW(FindGengo({2026, 2, 3}, index, year), Platform::FileError);
+    EXPECT_THROW(FindGengo({2026, 2, 3}, index, year), mojitally::FileError);
     EXPECT_TRUE(GengoInfos.empty());
     std::filesystem::remove(path_);
     Write("2026010120261231XNew\n");
@@ -159,10 +162,10 @@ TEST_F(GengoFile, ASpecialFileRaisesAndNamesTheFile) {
     for (const auto& make : makers) {
         make();
         try {
-            GengoCharOf(0);
+            (void)GengoCharOf(0);
             ADD_FAILURE() << "no error";
-        } catch (const Platform::FileError& error) {
-            EXPECT_EQ(error.Fault(), Platform::FileFault::NotARegularFile);
+        } catch (const mojitally::FileError& error) {
+            EXPECT_EQ(error.Fault(), mojitally::FileFault::NotARegularFile);
             EXPECT_NE(std::string(error.what()).find(path_), std::string::npos);
         }
         std::filesystem::remove(path_);
@@ -179,6 +182,50 @@ TEST_F(GengoFile, AFileCreatedAfterTheBuiltinErasWereTakenIsNotSeen) {
     EXPECT_EQ(GengoInfos.size(), BuiltinGengoInfos.size());
     FinalizeModule();
     EXPECT_EQ(GengoCharOf(0), u"X");
+}
+
+// A table the program chooses keeps the data folder's file out, whatever that file holds.
+TEST_F(GengoFile, AChosenTableKeepsTheDataFolderFileOut) {
+    const std::string chosen = home_.Dir() / "eras.txt";
+    TestSupport::WriteFile(chosen, "\xEF\xBB\xBF" "1868102319120729M明治\r\n1912073019261225T大正");
+    const std::pair<const char*, std::function<void()>> choices[] = {
+        {"built-in", [] { UseBuiltinGengoInfos(); }},
+        {"a file", [&] { LoadGengoInfosFrom(chosen); }},
+        {"UTF-8 text", [] { LoadGengoInfosFromText("1868102319120729M明治\n1912073019261225T大正"); }},
+        {"UTF-16 text",
+         [] { LoadGengoInfosFromText(u"1868102319120729M明治\r1912073019261225T大正\n"); }},
+    };
+    Write("2026010120261231XNew\n");
+    for (const auto& [name, choose] : choices) {
+        SCOPED_TRACE(name);
+        FinalizeModule();
+        choose();
+        EXPECT_EQ(GengoCharOf(0), u"M");
+        EXPECT_EQ(GengoNameOf(1), u"大正");
+        EXPECT_EQ(FindGengo({1912, 7, 30}), (RGengoYear{1, 1}));
+    }
+}
+
+TEST_F(GengoFile, AnEmptyChosenTableHasNoErasAndReadsNoFileUntilFinalized) {
+    Write("2026010120261231XNew\n");
+    LoadGengoInfosFromText("");
+    EXPECT_EQ(FindGengo({2026, 2, 3}), std::nullopt);
+    EXPECT_TRUE(GengoInfos.empty());
+    FinalizeModule();
+    EXPECT_EQ(FindGengo({2026, 2, 3}), (RGengoYear{0, 1}));
+}
+
+TEST_F(GengoFile, AFailedChoiceLeavesTheTableAsItWas) {
+    UseBuiltinGengoInfos();
+    try {
+        LoadGengoInfosFrom(home_.Dir() / "missing.txt");
+        ADD_FAILURE() << "no error";
+    } catch (const mojitally::FileError& error) {
+        EXPECT_TRUE(error.NotFound());
+    }
+    EXPECT_THROW(LoadGengoInfosFromText("2026010120261231X\xC0\xAF"), mojitally::EncodingError);
+    EXPECT_EQ(GengoInfos.size(), BuiltinGengoInfos.size());
+    EXPECT_EQ(GengoNameOf(4), u"令和");
 }
 
 }  // namespace

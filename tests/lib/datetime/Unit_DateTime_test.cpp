@@ -2,12 +2,14 @@
 
 #include <string>
 
-#include "lib/datetime/Unit_DateTime.h"
+#include <mojitally/Unit_DateTime.h>
 #include "tests/lib/datetime/CivilCalendar.h"
 #include "tests/support/TempDir.h"
 
-using namespace Unit_DateTime;
-using CivilCalendar::Key;
+using namespace mojitally;
+
+using namespace mojitally::Unit_DateTime;
+using mojitally::CivilCalendar::Key;
 
 namespace {
 
@@ -177,7 +179,7 @@ TEST_F(BuiltinEras, TextsByIndex) {
 }
 
 TEST_F(BuiltinEras, FinalizationEmptiesTheTable) {
-    GengoCharOf(0);
+    (void)GengoCharOf(0);
     ASSERT_FALSE(GengoInfos.empty());
     FinalizeModule();
     EXPECT_TRUE(GengoInfos.empty());

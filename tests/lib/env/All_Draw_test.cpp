@@ -1,19 +1,21 @@
-#include "lib/env/All_Draw.h"
+#include <mojitally/All_Draw.h>
 
 #include <gtest/gtest.h>
 
 #include <memory>
 
-#include "lib/Modules.h"
+#include <mojitally/Modules.h>
 
-namespace All_Draw {
+using namespace mojitally;
+
+namespace mojitally::All_Draw {
 struct RAllDrawTextOptionAccess {
     static std::u16string& FontName(RAllDrawTextOption& option) { return option.FFontName; }
 };
-}  // namespace All_Draw
+}  // namespace mojitally::All_Draw
 
-using All_Draw::RAllDrawTextOption;
-using All_Draw::RAllDrawTextOptionAccess;
+using mojitally::All_Draw::RAllDrawTextOption;
+using mojitally::All_Draw::RAllDrawTextOptionAccess;
 
 namespace {
 

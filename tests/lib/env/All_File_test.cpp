@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "lib/env/All_File.h"
+#include <mojitally/All_File.h>
 #include "tests/support/QuickProgram.h"
 
-using namespace All_File;
+using namespace mojitally;
+
+using namespace mojitally::All_File;
 
 namespace {
 

@@ -6,12 +6,14 @@
 #include <string>
 #include <vector>
 
-#include "lib/Modules.h"
-#include "lib/env/All_Screen.h"
-#include "lib/env/Vcl_Screen.h"
+#include <mojitally/All_Screen.h>
+#include <mojitally/Modules.h>
+#include <mojitally/Vcl_Screen.h>
 #include "tests/support/Xvfb.h"
 
-using TestSupport::XvfbServer;
+using namespace mojitally;
+
+using mojitally::TestSupport::XvfbServer;
 
 namespace {
 

@@ -1,13 +1,15 @@
-#include "lib/env/Unit_Mail.h"
+#include <mojitally/Unit_Mail.h>
 
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <string>
 
-#include "lib/Modules.h"
+#include <mojitally/Modules.h>
 #include "platform/mail/MailMessage.h"
 #include "tests/support/EncodedWordsDecoder.h"
+
+using namespace mojitally;
 
 namespace {
 

@@ -1,13 +1,15 @@
-#include "lib/env/Unit_PrintDefaults.h"
+#include <mojitally/Unit_PrintDefaults.h>
 
 #include <gtest/gtest.h>
 
 #include <memory>
 
-#include "lib/Modules.h"
+#include <mojitally/Modules.h>
 
-using namespace Unit_PrintDefaults;
-using Unit_Rect::Point;
+using namespace mojitally;
+
+using namespace mojitally::Unit_PrintDefaults;
+using mojitally::Unit_Rect::Point;
 
 namespace {
 

@@ -1,13 +1,15 @@
-#include "lib/env/Unit_Rect.h"
+#include <mojitally/Unit_Rect.h>
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
 
-using Unit_Rect::Rect;
-using Unit_Rect::RectF;
-using Unit_Rect::RectFToRect;
+using namespace mojitally;
+
+using mojitally::Unit_Rect::Rect;
+using mojitally::Unit_Rect::RectF;
+using mojitally::Unit_Rect::RectFToRect;
 
 namespace {
 

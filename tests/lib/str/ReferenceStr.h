@@ -7,9 +7,9 @@
 #include <string_view>
 #include <utility>
 
-#include "lib/str/Unit_Str.h"
+#include <mojitally/Unit_Str.h>
 
-namespace Reference {
+namespace mojitally::Reference {
 
 inline std::u16string ReplaceAllStr(std::u16string_view S, std::u16string_view OldText,
                                     std::u16string_view NewText) {
@@ -64,7 +64,7 @@ inline std::u16string ZenkakuKanaToHankaku(std::u16string_view S) {
 
 // The lists that modes 0 and 1 carry between the widths, one pass each, half-width first.
 inline std::u16string ReplaceWidthLists(std::u16string t, bool toZenkaku) {
-    using namespace Unit_Str;
+    using namespace mojitally::Unit_Str;
     const std::pair<std::u16string_view, std::u16string_view> lists[] = {
         {HankakuDigits, ZenkakuDigits},
         {HankakuSymbols, ZenkakuSymbols},
@@ -78,7 +78,7 @@ inline std::u16string ReplaceWidthLists(std::u16string t, bool toZenkaku) {
 }
 
 inline std::u16string ConvertCharWidth(std::u16string_view S, uint8_t Mode) {
-    using namespace Unit_Str;
+    using namespace mojitally::Unit_Str;
     std::u16string t(S);
     switch (Mode) {
         case 0:
@@ -102,7 +102,7 @@ inline std::u16string ConvertCharWidth(std::u16string_view S, uint8_t Mode) {
 
 // Builds the numerals from the right, one piece per digit, as the rules are stated.
 inline std::u16string IntToKanjiNumStr(uint32_t magnitude) {
-    using namespace Unit_Str;
+    using namespace mojitally::Unit_Str;
     std::u16string t;
     for (uint32_t m = magnitude; m != 0; m /= 10) t.insert(t.begin(), char16_t(u'0' + m % 10));
     std::u16string out;
@@ -126,4 +126,4 @@ inline std::u16string IntToKanjiNumStr(uint32_t magnitude) {
     return out;
 }
 
-}  // namespace Reference
+}  // namespace mojitally::Reference

@@ -2,9 +2,9 @@
 
 #include <climits>
 
-#include "lib/str/Unit_Str.h"
+#include <mojitally/Unit_Str.h>
 
-using namespace Unit_Str;
+using namespace mojitally::Unit_Str;
 
 namespace {
 

@@ -3,17 +3,19 @@
 #include <random>
 #include <vector>
 
+#include <mojitally/Unit_Str.h>
 #include "lib/str/CharConversion.h"
-#include "lib/str/Unit_Str.h"
 #include "tests/lib/str/ReferenceStr.h"
 
-namespace Unit_Str::CharConversion {
+using namespace mojitally;
+
+namespace mojitally::Unit_Str::CharConversion {
 void PrintTo(Lane lane, std::ostream* out) {
     *out << LaneName(lane);
 }
-}  // namespace Unit_Str::CharConversion
+}  // namespace mojitally::Unit_Str::CharConversion
 
-using namespace Unit_Str;
+using namespace mojitally::Unit_Str;
 using CharConversion::Lane;
 
 namespace {

@@ -3,10 +3,12 @@
 #include <climits>
 #include <random>
 
-#include "lib/str/Unit_Str.h"
+#include <mojitally/Unit_Str.h>
 #include "tests/lib/str/ReferenceStr.h"
 
-using namespace Unit_Str;
+using namespace mojitally;
+
+using namespace mojitally::Unit_Str;
 
 namespace {
 

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "lib/types/Unit_Type.h"
+#include <mojitally/Unit_Type.h>
 
-using Unit_Type::RDate;
+using namespace mojitally;
+
+using mojitally::Unit_Type::RDate;
 
 namespace {
 

@@ -5,17 +5,17 @@
 #include <string>
 #include <string_view>
 
+#include <mojitally/FileError.h>
 #include "platform/files/AtomicFile.h"
-#include "platform/os/FileError.h"
 #include "platform/os/OsServices.h"
 
-namespace TestSupport {
+namespace mojitally::TestSupport {
 
 // The error number of a save that must fail; the error names the file.
 inline int AtomicWriteError(const std::string& path, std::string_view bytes = "new") {
     try {
         Platform::WriteFileAtomically(Platform::FromNativePath(path), bytes);
-    } catch (const Platform::FileError& error) {
+    } catch (const mojitally::FileError& error) {
         EXPECT_EQ(error.Path(), path);
         EXPECT_NE(std::string(error.what()).find('"' + path + '"'), std::string::npos)
             << error.what();
@@ -25,4 +25,4 @@ inline int AtomicWriteError(const std::string& path, std::string_view bytes = "n
     return 0;
 }
 
-}  // namespace TestSupport
+}  // namespace mojitally::TestSupport

@@ -5,15 +5,15 @@
 #include <cerrno>
 #include <filesystem>
 
+#include <mojitally/FileError.h>
 #include "platform/files/AtomicFile.h"
-#include "platform/os/FileError.h"
 #include "platform/os/OsServices.h"
 #include "tests/platform/files/AtomicFileError.h"
 #include "tests/support/OnWindows.h"
 #include "tests/support/TempDir.h"
 
-using namespace Platform;
-using namespace TestSupport;
+using namespace mojitally::Platform;
+using namespace mojitally::TestSupport;
 namespace fs = std::filesystem;
 
 namespace {

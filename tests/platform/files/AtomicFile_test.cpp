@@ -10,14 +10,16 @@
 #include <cstdio>
 #include <filesystem>
 
-#include "platform/os/FileError.h"
+#include <mojitally/FileError.h>
 #include "platform/os/OsServices.h"
 #include "tests/platform/files/AtomicFileError.h"
 #include "tests/support/ChildProcess.h"
 #include "tests/support/TempDir.h"
 
-using namespace Platform;
-using namespace TestSupport;
+using namespace mojitally;
+
+using namespace mojitally::Platform;
+using namespace mojitally::TestSupport;
 namespace fs = std::filesystem;
 
 namespace {

@@ -13,13 +13,15 @@
 #include <new>
 #include <optional>
 
+#include <mojitally/FileError.h>
 #include "platform/files/AtomicFile.h"
-#include "platform/os/FileError.h"
 #include "platform/os/OsServices.h"
 #include "tests/support/TempDir.h"
 
-using namespace Platform;
-using namespace TestSupport;
+using namespace mojitally;
+
+using namespace mojitally::Platform;
+using namespace mojitally::TestSupport;
 
 namespace {
 

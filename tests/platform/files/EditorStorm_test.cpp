@@ -14,13 +14,15 @@
 #include <cstdlib>
 #include <thread>
 
+#include <mojitally/FileError.h>
 #include "platform/files/IniFile.h"
-#include "platform/os/FileError.h"
 #include "platform/os/OsServices.h"
 #include "tests/support/TempDir.h"
 
-using namespace Platform;
-using namespace TestSupport;
+using namespace mojitally;
+
+using namespace mojitally::Platform;
+using namespace mojitally::TestSupport;
 using Clock = std::chrono::steady_clock;
 
 namespace {

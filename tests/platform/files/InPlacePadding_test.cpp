@@ -5,7 +5,7 @@
 #include "platform/files/InPlaceWrite_posix.h"
 #include "platform/files/IniText.h"
 
-using namespace Platform;
+using namespace mojitally::Platform;
 
 namespace {
 

@@ -8,14 +8,16 @@
 #include <string>
 #include <vector>
 
+#include <mojitally/FileError.h>
 #include "platform/files/IniFile.h"
-#include "platform/os/FileError.h"
 #include "platform/os/OsServices.h"
 #include "tests/support/TempDir.h"
 
-using namespace Platform;
-using TestSupport::ReadFile;
-using TestSupport::WriteFile;
+using namespace mojitally;
+
+using namespace mojitally::Platform;
+using mojitally::TestSupport::ReadFile;
+using mojitally::TestSupport::WriteFile;
 
 namespace {
 

@@ -7,14 +7,16 @@
 #include <cstring>
 #include <filesystem>
 
-#include "platform/os/FileError.h"
+#include <mojitally/FileError.h>
 #include "platform/os/OsServices.h"
 #include "tests/support/TempDir.h"
 
-using namespace Platform;
-using TestSupport::ReadFile;
-using TestSupport::TempDir;
-using TestSupport::WriteFile;
+using namespace mojitally;
+
+using namespace mojitally::Platform;
+using mojitally::TestSupport::ReadFile;
+using mojitally::TestSupport::TempDir;
+using mojitally::TestSupport::WriteFile;
 
 namespace {
 

@@ -3,7 +3,9 @@
 
 #include "platform/files/IniText.h"
 
-using Platform::IniText;
+using namespace mojitally;
+
+using mojitally::Platform::IniText;
 
 namespace {
 

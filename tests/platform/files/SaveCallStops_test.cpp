@@ -20,8 +20,10 @@
 #include "tests/support/ChildProcess.h"
 #include "tests/support/TempDir.h"
 
-using namespace Platform;
-using namespace TestSupport;
+using namespace mojitally;
+
+using namespace mojitally::Platform;
+using namespace mojitally::TestSupport;
 
 namespace {
 

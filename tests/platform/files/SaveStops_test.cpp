@@ -17,8 +17,10 @@
 #include "tests/support/MemoryFolder.h"
 #include "tests/support/TempDir.h"
 
-using namespace Platform;
-using namespace TestSupport;
+using namespace mojitally;
+
+using namespace mojitally::Platform;
+using namespace mojitally::TestSupport;
 namespace fs = std::filesystem;
 
 namespace {

@@ -15,7 +15,7 @@
 #include <chrono>
 #include <thread>
 
-namespace TestSupport {
+namespace mojitally::TestSupport {
 namespace {
 
 using namespace std::chrono_literals;
@@ -169,4 +169,4 @@ bool ScratchFileSystem::Remount() {
     return Mount();
 }
 
-}  // namespace TestSupport
+}  // namespace mojitally::TestSupport

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-namespace TestSupport {
+namespace mojitally::TestSupport {
 
 // How one kind of file system is made in an image file and mounted.
 struct FileSystemKind {
@@ -50,4 +50,4 @@ class ScratchFileSystem {
 // the system does not allow it.
 bool OwnMountNamespace();
 
-}  // namespace TestSupport
+}  // namespace mojitally::TestSupport

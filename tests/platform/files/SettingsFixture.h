@@ -2,7 +2,7 @@
 
 #include <string>
 
-namespace SettingsFixture {
+namespace mojitally::SettingsFixture {
 
 // The program's one setting.
 inline constexpr char16_t Section[] = u"Option";
@@ -19,4 +19,4 @@ inline std::string LargeSettingsText(int entries) {
     return text + "\r\n";
 }
 
-}  // namespace SettingsFixture
+}  // namespace mojitally::SettingsFixture

@@ -23,8 +23,10 @@
 #include "tests/support/MemoryFolder.h"
 #include "tests/support/TempDir.h"
 
-using namespace Platform;
-using namespace TestSupport;
+using namespace mojitally;
+
+using namespace mojitally::Platform;
+using namespace mojitally::TestSupport;
 using std::chrono::microseconds;
 using Clock = std::chrono::steady_clock;
 

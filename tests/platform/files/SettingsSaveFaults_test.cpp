@@ -10,15 +10,17 @@
 #include <filesystem>
 #include <functional>
 
+#include <mojitally/FileError.h>
 #include "platform/files/IniFile.h"
-#include "platform/os/FileError.h"
 #include "platform/os/OsServices.h"
 #include "tests/platform/files/SettingsFixture.h"
 #include "tests/support/ChildProcess.h"
 #include "tests/support/TempDir.h"
 
-using namespace Platform;
-using namespace TestSupport;
+using namespace mojitally;
+
+using namespace mojitally::Platform;
+using namespace mojitally::TestSupport;
 
 namespace {
 

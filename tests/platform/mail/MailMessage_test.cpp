@@ -10,9 +10,11 @@
 #include "platform/text/Utf.h"
 #include "tests/support/EncodedWordsDecoder.h"
 
+using namespace mojitally;
+
 using namespace std::string_view_literals;
-using Platform::MailMessage;
-using TestSupport::DecodeEncodedWords;
+using mojitally::Platform::MailMessage;
+using mojitally::TestSupport::DecodeEncodedWords;
 
 namespace {
 

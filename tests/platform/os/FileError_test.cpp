@@ -1,4 +1,4 @@
-#include "platform/os/FileError.h"
+#include <mojitally/FileError.h>
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,9 @@
 #include "platform/os/SystemPrimitives.h"
 #include "platform/text/AnsiCodePage.h"
 
-using namespace Platform;
+using namespace mojitally;
+
+using namespace mojitally::Platform;
 
 namespace {
 

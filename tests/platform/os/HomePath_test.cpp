@@ -8,6 +8,8 @@
 #include "platform/os/OsServices.h"
 #include "tests/support/ScopedEnvironment.h"
 
+using namespace mojitally;
+
 using ScopedEnv = TestSupport::ScopedEnvironmentVariable;
 
 namespace {

@@ -3,13 +3,15 @@
 #include <cerrno>
 #include <string>
 
-#include "platform/os/FileError.h"
+#include <mojitally/FileError.h>
 #include "platform/os/OsServices.h"
 #include "tests/support/QuickProgram.h"
 #include "tests/support/TempDir.h"
 
-using namespace Platform;
-using TestSupport::TempDir;
+using namespace mojitally;
+
+using namespace mojitally::Platform;
+using mojitally::TestSupport::TempDir;
 
 namespace {
 

@@ -8,9 +8,11 @@
 
 #include "tests/support/Xvfb.h"
 
-using Platform::ReadScreenMetrics;
-using TestSupport::ScopedEnvironmentVariable;
-using TestSupport::XvfbServer;
+using namespace mojitally;
+
+using mojitally::Platform::ReadScreenMetrics;
+using mojitally::TestSupport::ScopedEnvironmentVariable;
+using mojitally::TestSupport::XvfbServer;
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "platform/os/UserLanguage.h"
+#include <mojitally/UserLanguage.h>
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,9 @@
 
 #include "tests/support/ScopedEnvironment.h"
 
-using Platform::Language;
+using namespace mojitally;
+
+using mojitally::Language;
 using ScopedEnv = TestSupport::ScopedEnvironmentVariable;
 
 namespace {
@@ -35,7 +37,7 @@ TEST(UserLanguage, JapaneseWhenTheLocaleForMessagesIsJapanese) {
         ScopedEnv lcAll("LC_ALL", row.lcAll);
         ScopedEnv lcMessages("LC_MESSAGES", row.lcMessages);
         ScopedEnv lang("LANG", row.lang);
-        EXPECT_EQ(Platform::UserLanguage(), row.expected);
+        EXPECT_EQ(mojitally::UserLanguage(), row.expected);
     }
 }
 

@@ -2,8 +2,10 @@
 
 #include "platform/os/WindowsVersion.h"
 
-using Platform::WindowsProductName;
-using Platform::WindowsVersion;
+using namespace mojitally;
+
+using mojitally::Platform::WindowsProductName;
+using mojitally::Platform::WindowsVersion;
 
 TEST(WindowsProductName, NamesWindows11ByBuildAndNeverForServers) {
     const struct {

@@ -5,7 +5,7 @@
 #include "platform/text/AnsiCodePage.h"
 
 // Run on both systems: iconv does the work on POSIX, the code page functions on Windows.
-using namespace Platform;
+using namespace mojitally::Platform;
 
 TEST(AnsiCodePage, ShiftJisDecodesAndEncodesBack) {
     const std::string bytes = "\x93\xfa\x96\x7b\x8c\xea=1";  // 日本語=1

@@ -11,7 +11,7 @@
 // The conversions take ASCII past the system converter in the character sets listed as keeping
 // it as it is; here they must give exactly what the converter alone gives, on every byte pair and
 // every UTF-16 unit, on both systems.
-using namespace Platform;
+using namespace mojitally::Platform;
 
 namespace {
 

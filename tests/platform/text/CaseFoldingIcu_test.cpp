@@ -6,6 +6,8 @@
 
 #include "platform/text/CaseFolding.h"
 
+using namespace mojitally;
+
 namespace {
 
 TEST(CaseFoldingIcu, EveryCodePointFoldsAsIcuFoldsIt) {

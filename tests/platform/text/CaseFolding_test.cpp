@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-using namespace Platform;
+using namespace mojitally::Platform;
 
 namespace {
 

@@ -14,7 +14,7 @@
 // and keeps the sequences it found from one text to the next. On any text it must give what the
 // plain way gives: the whole text through the conversions, then, where that does not encode back,
 // each line, then each sequence of a line that does not, each through a converter of its own.
-using namespace Platform;
+using namespace mojitally::Platform;
 
 namespace {
 

@@ -2,7 +2,9 @@
 
 #include "platform/text/IntParse.h"
 
-using Platform::ParseInt32;
+using namespace mojitally;
+
+using mojitally::Platform::ParseInt32;
 
 TEST(ParseInt32, AcceptsTheRuntimeForms) {
     EXPECT_EQ(ParseInt32(u"   -2147483648"), INT32_MIN);

@@ -3,9 +3,11 @@
 #include "platform/text/AnsiCodePage.h"
 #include "tests/platform/windows/Expected.h"
 
+using namespace mojitally;
+
 // The cases both systems share are in tests/platform/text/AnsiCodePage_test.cpp.
 
-using namespace Platform;
+using namespace mojitally::Platform;
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include "tests/platform/files/AtomicFileError.h"
 #include "tests/support/TempDir.h"
 
-using namespace Platform;
-using namespace TestSupport;
+using namespace mojitally::Platform;
+using namespace mojitally::TestSupport;
 
 namespace {
 

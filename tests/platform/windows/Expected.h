@@ -6,7 +6,7 @@
 
 // What the machine under test is set up to be, as the test script states it: these tests check
 // the system's answers against the set-up, so they skip when no set-up is stated.
-namespace TestSupport {
+namespace mojitally::TestSupport {
 
 inline std::optional<std::string> Expected(const char* name) {
     const char* value = std::getenv(name);
@@ -14,4 +14,4 @@ inline std::optional<std::string> Expected(const char* name) {
     return std::string(value);
 }
 
-}  // namespace TestSupport
+}  // namespace mojitally::TestSupport

@@ -1,13 +1,15 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
-#include "platform/os/FileError.h"
+#include <mojitally/FileError.h>
 #include "platform/os/OsServices.h"
 #include "tests/platform/windows/Expected.h"
 #include "tests/support/TempDir.h"
 
-using namespace Platform;
-using TestSupport::TempDir;
+using namespace mojitally;
+
+using namespace mojitally::Platform;
+using mojitally::TestSupport::TempDir;
 
 namespace {
 

@@ -3,13 +3,15 @@
 
 #include <filesystem>
 
+#include <mojitally/FileError.h>
 #include "platform/files/IniFile.h"
-#include "platform/os/FileError.h"
 #include "platform/os/OsServices.h"
 #include "tests/platform/windows/Expected.h"
 #include "tests/support/TempDir.h"
 
-using namespace Platform;
+using namespace mojitally;
+
+using namespace mojitally::Platform;
 
 namespace {
 

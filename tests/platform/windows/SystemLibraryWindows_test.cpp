@@ -6,7 +6,9 @@
 
 #include "platform/os/SystemLibrary.h"
 
-using Platform::SystemLibraryFunction;
+using namespace mojitally;
+
+using mojitally::Platform::SystemLibraryFunction;
 
 namespace {
 

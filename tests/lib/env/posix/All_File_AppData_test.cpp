@@ -7,14 +7,16 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "lib/env/All_File.h"
+#include <mojitally/All_File.h>
 #include "platform/os/OsServices.h"
 #include "tests/support/QuickProgram.h"
 #include "tests/support/TempDir.h"
 
-using namespace All_File;
-using TestSupport::PathExists;
-using TestSupport::TempHome;
+using namespace mojitally;
+
+using namespace mojitally::All_File;
+using mojitally::TestSupport::PathExists;
+using mojitally::TestSupport::TempHome;
 
 namespace {
 
@@ -71,7 +73,7 @@ TEST(AppDataDir, LeavesASymbolicLinkToAFolderAlone) {
     std::filesystem::create_directory(target);
     std::filesystem::create_directory_symlink(target, link);
 
-    AppDataDir(true);
+    (void)AppDataDir(true);
 
     EXPECT_TRUE(std::filesystem::is_symlink(link));
     EXPECT_EQ(std::filesystem::read_symlink(link), target);

@@ -2,13 +2,15 @@
 
 #include <filesystem>
 
-#include "lib/Modules.h"
-#include "lib/env/All_File.h"
-#include "lib/types/Unit_Type.h"
+#include <mojitally/All_File.h>
+#include <mojitally/Modules.h>
+#include <mojitally/Unit_Type.h>
 #include "platform/os/OsServices.h"
 #include "tests/platform/windows/Expected.h"
 #include "tests/support/QuickProgram.h"
 #include "tests/support/TempDir.h"
+
+using namespace mojitally;
 
 namespace {
 

@@ -5,10 +5,11 @@
 #include <string>
 #include <string_view>
 
-#include "lib/str/ConversionLists.h"
-#include "platform/os/Export.h"
+#include <mojitally/ConversionLists.h>
+#include <mojitally/Export.h>
+#include <mojitally/Utf8.h>
 
-namespace Unit_Str {
+namespace mojitally::Unit_Str {
 
 MOJITALLY_API void InitializeModule();
 MOJITALLY_API void FinalizeModule();
@@ -25,10 +26,10 @@ MOJITALLY_API void FinalizeModule();
                                                         bool ZeroPad);
 
 // `Text` as an integer; 0 when it is longer than 10 characters, `Default` when it does not convert.
-MOJITALLY_API int32_t SafeStrToInt(const std::u16string& Text, int32_t Default);
+[[nodiscard]] MOJITALLY_API int32_t SafeStrToInt(std::u16string_view Text, int32_t Default);
 
 // `Count` copies of `Text`; empty for a `Count` of 0 or less.
-[[nodiscard]] MOJITALLY_API std::u16string RepeatStr(const std::u16string& Text, int32_t Count);
+[[nodiscard]] MOJITALLY_API std::u16string RepeatStr(std::u16string_view Text, int32_t Count);
 
 // Numeral tables. KanjiNumDigits is indexed by the digit like KanjiDigits; 0 and 1 are empty,
 // because those digits are written by leaving them out or by the bare unit. Index i of
@@ -60,9 +61,22 @@ constexpr std::array<std::u16string_view, 18> KanjiGroupUnits = {
 // Full-width katakana to half width; ヰ, ヱ, ヮ, ヵ and ヶ stay.
 [[nodiscard]] MOJITALLY_API std::u16string ZenkakuKanaToHankaku(std::u16string_view S);
 
+// The modes of ConvertCharWidth by name.
+enum class CharWidthMode : uint8_t {
+    FullWidth = 0,
+    HalfWidth = 1,
+    Hiragana = 2,  // katakana to hiragana
+    Katakana = 3,  // hiragana to katakana
+    Upper = 4,
+    Lower = 5,
+};
+
 // Mode 0 to full width, 1 to half width, 2 katakana to hiragana, 3 hiragana to katakana, 4 to
 // upper case, 5 to lower case; any other mode leaves `S` unchanged.
 [[nodiscard]] MOJITALLY_API std::u16string ConvertCharWidth(std::u16string_view S, uint8_t Mode);
+[[nodiscard]] inline std::u16string ConvertCharWidth(std::u16string_view S, CharWidthMode Mode) {
+    return ConvertCharWidth(S, static_cast<uint8_t>(Mode));
+}
 
 // Full-width digits, with "－" (U+FF0D) for a minus sign: ２０２６.
 [[nodiscard]] MOJITALLY_API std::u16string IntToZenkakuStr(int32_t Value);
@@ -72,4 +86,20 @@ constexpr std::array<std::u16string_view, 18> KanjiGroupUnits = {
 // followed by the numerals of its magnitude (-5 gives －五), the sign the other two take.
 [[nodiscard]] MOJITALLY_API std::u16string IntToKanjiNumStr(int32_t Value);
 
-}  // namespace Unit_Str
+// The same on UTF-8 text, giving UTF-8: the UTF-16 function's result on the decoded text. Text
+// that is not UTF-8 throws EncodingError; so does a result that UTF-8 cannot hold, which only
+// ReplaceChars can give, since it pairs UTF-16 units and may split a surrogate pair.
+[[nodiscard]] MOJITALLY_API int32_t SafeStrToInt(std::string_view Text, int32_t Default);
+[[nodiscard]] MOJITALLY_API std::string RepeatStr(std::string_view Text, int32_t Count);
+[[nodiscard]] MOJITALLY_API std::string ReplaceAllStr(std::string_view S, std::string_view OldText,
+                                                      std::string_view NewText);
+[[nodiscard]] MOJITALLY_API std::string ReplaceChars(std::string_view S, std::string_view FromChars,
+                                                     std::string_view ToChars);
+[[nodiscard]] MOJITALLY_API std::string HankakuKanaToZenkaku(std::string_view S);
+[[nodiscard]] MOJITALLY_API std::string ZenkakuKanaToHankaku(std::string_view S);
+[[nodiscard]] MOJITALLY_API std::string ConvertCharWidth(std::string_view S, uint8_t Mode);
+[[nodiscard]] inline std::string ConvertCharWidth(std::string_view S, CharWidthMode Mode) {
+    return ConvertCharWidth(S, static_cast<uint8_t>(Mode));
+}
+
+}  // namespace mojitally::Unit_Str

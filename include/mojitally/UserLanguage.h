@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/os/Export.h"
+#include <mojitally/Export.h>
 
-namespace Platform {
+namespace mojitally {
 
 // The languages the program speaks to its user in.
 enum class Language { English, Japanese };
@@ -10,6 +10,6 @@ enum class Language { English, Japanese };
 // Japanese when the user's locale for messages is Japanese, English otherwise. On Windows the
 // user's display language; elsewhere the first of LC_ALL, LC_MESSAGES and LANG that is set, read
 // from the environment so that it holds even where that locale is not installed.
-MOJITALLY_API Language UserLanguage();
+[[nodiscard]] MOJITALLY_API Language UserLanguage();
 
-}  // namespace Platform
+}  // namespace mojitally

@@ -4,12 +4,12 @@
 #include <memory>
 #include <string>
 
-#include "lib/env/Unit_Rect.h"
-#include "lib/types/Unit_Type.h"
-#include "platform/os/Export.h"
+#include <mojitally/Export.h>
+#include <mojitally/Unit_Rect.h>
+#include <mojitally/Unit_Type.h>
 
 // The option record of one text-drawing call, with its defaults.
-namespace All_Draw {
+namespace mojitally::All_Draw {
 
 // Stops by releasing SavedTextOption, the texts of TextOption and FontFamilyName.
 MOJITALLY_API void InitializeModule();
@@ -60,4 +60,4 @@ extern MOJITALLY_API RAllDrawTextOption TextOption;
 extern MOJITALLY_API std::u16string FallbackFontFamilyName;
 extern MOJITALLY_API std::unique_ptr<RAllDrawTextOption> SavedTextOption;
 
-}  // namespace All_Draw
+}  // namespace mojitally::All_Draw

@@ -3,9 +3,9 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/os/Export.h"
+#include <mojitally/Export.h>
 
-namespace Unit_Type {
+namespace mojitally::Unit_Type {
 
 MOJITALLY_API void InitializeModule();
 MOJITALLY_API void FinalizeModule();
@@ -21,11 +21,11 @@ struct MOJITALLY_API RDate {
     int32_t Day = 0;
 
     // Negative fields do not make a date empty.
-    bool IsEmpty() const;
-    bool Equal(const RDate& Date) const;
+    [[nodiscard]] bool IsEmpty() const noexcept;
+    [[nodiscard]] bool Equal(const RDate& Date) const noexcept;
     // The date written with 年, 月 and 日, numbers in plain digits: 2026年2月3日.
-    std::u16string KanjiText() const;
-    void Init();
+    [[nodiscard]] std::u16string KanjiText() const;
+    void Init() noexcept;
 };
 
 namespace detail {
@@ -37,12 +37,12 @@ struct RLeading {
     float X = 0.0f;
     float Y = 0.0f;
 
-    void Init() { ReflectLeading(0.0f, 0.0f); }
-    void ReflectLeading(float AX, float AY) {
+    void Init() noexcept { ReflectLeading(0.0f, 0.0f); }
+    void ReflectLeading(float AX, float AY) noexcept {
         X = AX;
         Y = AY;
     }
     bool operator==(const RLeading&) const = default;
 };
 
-}  // namespace Unit_Type
+}  // namespace mojitally::Unit_Type

@@ -3,11 +3,11 @@
 #include <memory>
 #include <string>
 
-#include "platform/os/Export.h"
+#include <mojitally/Export.h>
 
 // A ready-made header handler for mail messages: it makes them write header texts as UTF-8
 // encoded words in Base64.
-namespace Unit_Mail {
+namespace mojitally::Unit_Mail {
 
 // Creates Dummy; finalisation releases it.
 MOJITALLY_API void InitializeModule();
@@ -24,4 +24,4 @@ class MOJITALLY_API TDummy {
 // Message.OnInitializeISO = std::bind_front(&TDummy::IdMessage_InitializeISO, Dummy.get());
 extern MOJITALLY_API const std::unique_ptr<TDummy>& Dummy;
 
-}  // namespace Unit_Mail
+}  // namespace mojitally::Unit_Mail

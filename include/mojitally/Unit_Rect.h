@@ -2,11 +2,11 @@
 
 #include <cstdint>
 
-#include "platform/os/Export.h"
+#include <mojitally/Export.h>
 
 // The point and rectangle types that the environment and drawing modules share, and the
 // conversion from float to integer rectangles.
-namespace Unit_Rect {
+namespace mojitally::Unit_Rect {
 
 struct Point {
     int32_t X = 0;
@@ -36,6 +36,6 @@ MOJITALLY_API void FinalizeModule();
 
 // Each coordinate truncated toward zero. A coordinate beyond the 32-bit range (infinities
 // included) saturates to the nearest end of the range, and NaN gives 0.
-MOJITALLY_API Rect RectFToRect(const RectF& R);
+[[nodiscard]] MOJITALLY_API Rect RectFToRect(const RectF& R) noexcept;
 
-}  // namespace Unit_Rect
+}  // namespace mojitally::Unit_Rect

@@ -4,7 +4,7 @@
 
 // The lists of characters that the width and kana conversions of Unit_Str pair, apart from the
 // module so that the engine behind those conversions (CharConversion) reads them without it.
-namespace Unit_Str {
+namespace mojitally::Unit_Str {
 
 // Conversion lists. Character i of a list pairs with character i of its partner, except
 // HankakuVoicedKana, whose pair at positions 2i and 2i+1 (from 0) pairs with character i of
@@ -39,4 +39,4 @@ constexpr std::u16string_view HankakuLower = u"abcdefghijklmnopqrstuvwxyz";
 constexpr std::u16string_view ZenkakuLower =
     u"ａｂｃｄｅｆｇｈｉｊｋｌｍｎｏｐｑｒｓｔｕｖｗｘｙｚ";
 
-}  // namespace Unit_Str
+}  // namespace mojitally::Unit_Str

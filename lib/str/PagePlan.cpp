@@ -1,11 +1,12 @@
+// The page kernel's step of a conversion plan.
 #include <algorithm>
 #include <optional>
 #include <vector>
 
-#include "lib/str/ConversionLists.h"
+#include <mojitally/ConversionLists.h>
 #include "lib/str/ConversionPlan.h"
 
-namespace Unit_Str::CharConversion {
+namespace mojitally::Unit_Str::CharConversion {
 namespace {
 
 char16_t Shifted(const PageStep& step, char16_t c) {
@@ -145,4 +146,4 @@ PageStep MakePageStep(const Plan& plan) {
     return step;
 }
 
-}  // namespace Unit_Str::CharConversion
+}  // namespace mojitally::Unit_Str::CharConversion

@@ -4,13 +4,13 @@
 #include <memory>
 #include <string>
 
-#include "lib/env/Unit_Rect.h"
-#include "platform/os/Export.h"
+#include <mojitally/Export.h>
+#include <mojitally/Unit_Rect.h>
 
 // The default page for printing: A4 portrait, in millimetres, in screen pixels at 96 dots per
 // inch and in print pixels at PrintDpi. The pixel sizes are fixed constants, not computed from
 // the millimetres.
-namespace Unit_PrintDefaults {
+namespace mojitally::Unit_PrintDefaults {
 
 // Starts with ResetPrintDefaults; stops by releasing the printer's measured page and emptying
 // PrinterName.
@@ -42,4 +42,4 @@ extern MOJITALLY_API std::u16string PrinterName;
 extern MOJITALLY_API std::unique_ptr<Unit_Rect::Point> PrinterPaperSizePrintPx;
 extern MOJITALLY_API std::unique_ptr<Unit_Rect::Point> PrinterPrintableSizePrintPx;
 
-}  // namespace Unit_PrintDefaults
+}  // namespace mojitally::Unit_PrintDefaults

@@ -2,9 +2,10 @@
 
 #include <string>
 
-#include "platform/os/Export.h"
+#include <mojitally/Export.h>
+#include <mojitally/Utf8.h>
 
-namespace All_File {
+namespace mojitally::All_File {
 
 // Sets IsWindows11 and then Unit_Type::IconFontName.
 MOJITALLY_API void InitializeModule();
@@ -31,11 +32,20 @@ inline constexpr PathRules HostPathRules = PathRules::Posix;
 #endif
 
 // Everything after the last separator, or `Path` itself when it has none.
-[[nodiscard]] MOJITALLY_API std::u16string FileNameOf(const std::u16string& Path,
+[[nodiscard]] MOJITALLY_API std::u16string FileNameOf(std::u16string_view Path,
                                                       PathRules Rules = HostPathRules);
 // The file name without its last "." and what follows it.
-[[nodiscard]] MOJITALLY_API std::u16string FileTitleOf(const std::u16string& Path,
+[[nodiscard]] MOJITALLY_API std::u16string FileTitleOf(std::u16string_view Path,
                                                        PathRules Rules = HostPathRules);
+// The same on UTF-8 paths; a path that is not UTF-8 throws EncodingError.
+[[nodiscard]] inline std::string FileNameOf(std::string_view Path,
+                                            PathRules Rules = HostPathRules) {
+    return ToUtf8(FileNameOf(ToUtf16(Path), Rules));
+}
+[[nodiscard]] inline std::string FileTitleOf(std::string_view Path,
+                                             PathRules Rules = HostPathRules) {
+    return ToUtf8(FileTitleOf(ToUtf16(Path), Rules));
+}
 
 // The running program's file name without folder and extension.
 [[nodiscard]] MOJITALLY_API std::u16string AppName();
@@ -43,8 +53,8 @@ inline constexpr PathRules HostPathRules = PathRules::Posix;
 // The program's per-user data folder: the home path joined with AppName(), no trailing
 // separator. With `Create` a missing folder is created with its parents, and a failure to create
 // it is ignored; without it the file system is not touched.
-MOJITALLY_API std::u16string AppDataDir(bool Create);
+[[nodiscard]] MOJITALLY_API std::u16string AppDataDir(bool Create);
 // AppDataDir(Create) with a trailing separator.
-MOJITALLY_API std::u16string AppDataPath(bool Create);
+[[nodiscard]] MOJITALLY_API std::u16string AppDataPath(bool Create);
 
-}  // namespace All_File
+}  // namespace mojitally::All_File

@@ -4,11 +4,11 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/os/Export.h"
+#include <mojitally/Export.h>
 
 // Module start and stop. Every module starts once, the modules it depends on first, and stops in
 // the reverse order; the order is the explicit list below, never static-initialisation order.
-namespace Modules {
+namespace mojitally::Modules {
 
 struct Module {
     std::string_view Name;
@@ -17,7 +17,7 @@ struct Module {
 };
 
 // The library's modules in start order; the program appends its window module.
-MOJITALLY_API std::vector<Module> LibraryModules();
+[[nodiscard]] MOJITALLY_API std::vector<Module> LibraryModules();
 
 enum class Step { Initialize, Finalize };
 using Trace = std::function<void(Step, std::string_view name)>;
@@ -40,4 +40,4 @@ class MOJITALLY_API Running {
     Trace trace_;
 };
 
-}  // namespace Modules
+}  // namespace mojitally::Modules

@@ -2,20 +2,20 @@
 
 #include <cstdint>
 
-#include "platform/os/Export.h"
+#include <mojitally/Export.h>
 
 // Pixels per inch of the display, now and as they were when the modules started.
-namespace All_Screen {
+namespace mojitally::All_Screen {
 
 // Records StartMonitorDpi, then StartScreenDpi.
 MOJITALLY_API void InitializeModule();
 MOJITALLY_API void FinalizeModule();
 
-MOJITALLY_API int32_t ScreenDpi();
-MOJITALLY_API int32_t MonitorDpi(int32_t Index);
+[[nodiscard]] MOJITALLY_API int32_t ScreenDpi();
+[[nodiscard]] MOJITALLY_API int32_t MonitorDpi(int32_t Index);
 
 // 96 until the module starts; later changes of the display are not picked up.
 extern MOJITALLY_API const int32_t& StartScreenDpi;
 extern MOJITALLY_API const int32_t& StartMonitorDpi;
 
-}  // namespace All_Screen
+}  // namespace mojitally::All_Screen

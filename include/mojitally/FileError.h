@@ -4,10 +4,10 @@
 #include <stdexcept>
 #include <string>
 
-#include "platform/os/Export.h"
-#include "platform/os/UserLanguage.h"
+#include <mojitally/Export.h>
+#include <mojitally/UserLanguage.h>
 
-namespace Platform {
+namespace mojitally {
 
 // What was being done when a file operation failed.
 enum class FileAction { Open, Read, Write, AddFileToFolder };
@@ -44,9 +44,9 @@ class MOJITALLY_API FileError : public std::runtime_error {
     // The program's own reason, where it found one.
     std::optional<FileFault> Fault() const { return fault_; }
     // True when the file, or a folder its path needs, does not exist.
-    bool NotFound() const;
+    [[nodiscard]] bool NotFound() const;
     // The message in `language`, with the system's reason as the system words it.
-    std::u16string Message(Language language) const;
+    [[nodiscard]] std::u16string Message(Language language) const;
 
   private:
     FileAction action_;
@@ -56,4 +56,4 @@ class MOJITALLY_API FileError : public std::runtime_error {
     std::optional<FileFault> fault_;
 };
 
-}  // namespace Platform
+}  // namespace mojitally
