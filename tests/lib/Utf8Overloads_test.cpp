@@ -24,7 +24,7 @@ struct Row {
 
 const std::string Sample = "ｶﾞｯｺｳ ガッコウ がっこう Ｅｍａｉｌ mail １２３ 123 😀、。";
 
-TEST(Unit_StrUtf8, EachFunctionGivesItsUtf16ResultOnTheDecodedText) {
+TEST(Utf8Overloads, EachFunctionGivesItsUtf16ResultOnTheDecodedText) {
     const Row rows[] = {
         {"RepeatStr", [](auto s) { return RepeatStr(s, 3); }, [](auto s) { return RepeatStr(s, 3); }},
         {"ReplaceAllStr", [](auto s) { return ReplaceAllStr(s, "ッ", "😀"); },
@@ -53,7 +53,7 @@ TEST(Unit_StrUtf8, EachFunctionGivesItsUtf16ResultOnTheDecodedText) {
     EXPECT_EQ(SafeStrToInt("１２", 5), SafeStrToInt(u"１２", 5));
 }
 
-TEST(Unit_StrUtf8, InputThatIsNotUtf8IsRefusedWithItsOffset) {
+TEST(Utf8Overloads, InputThatIsNotUtf8IsRefusedWithItsOffset) {
     const std::function<void(std::string_view)> calls[] = {
         [](auto s) { (void)ConvertCharWidth(s, CharWidthMode::FullWidth); },
         [](auto s) { (void)SafeStrToInt(s, 0); },
@@ -74,7 +74,7 @@ TEST(Unit_StrUtf8, InputThatIsNotUtf8IsRefusedWithItsOffset) {
 
 // Pieces end before ASCII bytes; sound marks, kana of both widths and surrogate pairs on either
 // side of such an end must convert as within the whole text, in every mode.
-TEST(Unit_StrUtf8, PiecesConvertAsTheWholeText) {
+TEST(Utf8Overloads, PiecesConvertAsTheWholeText) {
     const std::string_view pieces[] = {"ｶ", "ﾞ", "ﾟ", "ﾊ", "ｳ", "ガ", "ヴ", "ゔ", "か", "ー", "ｰ", "、",
                                        "a", "Z", "ａ", "Ａ", "1", "-", "\n", " ", "😀", "漢"};
     std::mt19937 random(3);
@@ -101,12 +101,12 @@ TEST(Unit_StrUtf8, PiecesConvertAsTheWholeText) {
 }
 
 // ReplaceChars pairs UTF-16 units: half of a pair replaced leaves a surrogate UTF-8 cannot hold.
-TEST(Unit_StrUtf8, AResultUtf8CannotHoldIsRefused) {
+TEST(Utf8Overloads, AResultUtf8CannotHoldIsRefused) {
     EXPECT_THROW((void)ReplaceChars("a😀", "😀", "x"), EncodingError);
     EXPECT_EQ(ReplaceChars("a😀", "😀", "😁"), "a😁");
 }
 
-TEST(Unit_StrUtf8, ModesAndStylesByNameAreTheirNumbers) {
+TEST(Utf8Overloads, ModesAndStylesByNameAreTheirNumbers) {
     const CharWidthMode modes[] = {CharWidthMode::FullWidth, CharWidthMode::HalfWidth,
                                    CharWidthMode::Hiragana,  CharWidthMode::Katakana,
                                    CharWidthMode::Upper,     CharWidthMode::Lower};
