@@ -15,7 +15,7 @@ namespace {
 // folder. Unset, it would try "wayland-0", which in a session forced onto X11 is the compositor
 // the user meant to avoid.
 QByteArray WaylandSocketPath() {
-    const QByteArray name = qgetenv("WAYLAND_DISPLAY");
+    QByteArray name = qgetenv("WAYLAND_DISPLAY");
     if (name.isEmpty() || name.startsWith('/')) return name;
     const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
     return runtime.isEmpty() ? QByteArray() : runtime + '/' + name;
@@ -47,8 +47,8 @@ void ChoosePlatform() {
     // Qt tries the platforms of the list in turn. Without a compositor to fall back on, Wayland
     // stays out of the list: Qt would try it first in a session that calls itself Wayland, and
     // say on standard error that it failed.
-    qputenv("QT_QPA_PLATFORM", WaylandReachable() ? QByteArrayLiteral("xcb;wayland")
-                                                  : QByteArrayLiteral("xcb"));
+    qputenv("QT_QPA_PLATFORM",
+            WaylandReachable() ? QByteArrayLiteral("xcb;wayland") : QByteArrayLiteral("xcb"));
 }
 
 }  // namespace Gui

@@ -19,8 +19,7 @@ class PortalSetting : public QObject {
   public:
     using Answered = std::function<void(const QVariant& value)>;
 
-    PortalSetting(QString group, QString key, Answered answered,
-                  std::function<void()> unanswered);
+    PortalSetting(QString group, QString key, Answered answered, std::function<void()> unanswered);
 
   private slots:
     // The portal's signal SettingChanged(group, key, value).

@@ -27,8 +27,8 @@ GnomeStandIn::GnomeStandIn(const QString& display)
 
 xcb_atom_t GnomeStandIn::Atom(const char* name) const {
     xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
-        connection_.get(),
-        xcb_intern_atom(connection_.get(), 0, uint16_t(std::strlen(name)), name), nullptr);
+        connection_.get(), xcb_intern_atom(connection_.get(), 0, uint16_t(std::strlen(name)), name),
+        nullptr);
     const xcb_atom_t atom = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
     std::free(reply);
     return atom;
