@@ -92,7 +92,10 @@ TEST_P(ProgramWayland, GoesToXwaylandToBeCentredUnlessThePlatformIsChosen) {
         const TestSupport::XDisplay& x = weston.Xwayland();
         const qulonglong window = x.WaitForWindow("FormMain");
         ASSERT_NE(window, 0u) << program.readAllStandardError().toStdString();
-        EXPECT_EQ(x.Geometry(window), QRect((1280 - 570) / 2, (1024 - 460) / 2, 570, 460));
+        // Weston's window manager may map it at its own place first.
+        const QRect centred((1280 - 570) / 2, (1024 - 460) / 2, 570, 460);
+        EXPECT_TRUE(Eventually([&] { return x.Geometry(window) == centred; }))
+            << "at " << x.Geometry(window).topLeft().x() << "," << x.Geometry(window).topLeft().y();
         EXPECT_EQ(program.readAllStandardError().toStdString(), "");
     } else {
         EXPECT_TRUE(Eventually([&] { return ShownOnWayland(); }, 20000))
