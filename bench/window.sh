@@ -1,14 +1,17 @@
 #!/usr/bin/env bash
 # Side by side under one Xvfb: the program, two floors (a bare frameless 570 x 460 Qt window and
-# a bare Xlib window of that size) and yad showing the same GIF in an undecorated, centred window.
+# a bare Xlib window of that size), the same window made of Qt's own widgets with the GIF in a
+# QMovie (bench/window/qmovie_window) and yad showing the same GIF in an undecorated, centred
+# window.
 #
 # Start-up, the median of several runs: from exec to the window mapped, and for the program to
 # its first complete frame on the screen (frame, message, check box, close button and the first
 # animation frame, found by bench/window/first_frame in the window's pixels).
 # Then the processor time of decoding every frame of the animation, by Qt's GIF reader and by the
-# window core's own decoder, which the program uses. Then for the program and yad: processor use
-# over a whole loop of the animation while the window is visible, then while another window covers
-# it, and peak and sampled resident memory.
+# window core's own decoder, which the program uses. Then for the program, the QMovie window and
+# yad: processor use over a whole loop of the animation while the window is visible, then while
+# another window covers it, and peak and sampled resident memory, with its anonymous and
+# file-backed parts (RssAnon, RssFile) at the end of the visible loop.
 #
 # Every program runs with the same session bus, one of the script's own, as on a desktop: none
 # of them tries to start one. The load average is printed before and after the start-up runs.
@@ -16,12 +19,13 @@
 # Builds of the program to compare with it, such as one with a start-up thread left out, go in
 # BENCH_VARIANTS as "label=path ..."; each runs in every round beside the program, and the
 # median over the rounds of its first frame's time over the program's in the same round is
-# printed. A visible time of 0 leaves out everything after start-up.
+# printed, and its processor use and memory beside the program's. A visible time of 0 leaves out
+# everything after start-up.
 # Usage: bench/window.sh [start-up runs, default 9] [seconds visible, default 70: one loop]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 if [ -z "${DBUS_SESSION_BUS_ADDRESS:-}" ]; then
-    exec dbus-run-session -- "$0" "$@" 2> >(grep -v -e 'fd limit' -e 'dbus-daemon' -e 'SpiRegistry' >&2)
+    exec dbus-run-session -- "$0" "$@" 2> >(grep -v -e 'fd limit' -e 'dbus-daemon' -e 'SpiRegistry' -e 'PipeWire' >&2)
 fi
 scripts/deps.sh bench
 source scripts/xvfb.sh
@@ -33,7 +37,7 @@ gif="$PWD/app/assets/typing.gif"
 build=build/release
 cmake --preset release >/dev/null
 cmake --build --preset release --target mojitally bare_qt_window bare_xlib_window first_frame \
-    gif_decode >/dev/null
+    gif_decode qmovie_window >/dev/null
 
 work=$(mktemp -d)
 start_xvfb "$work"
@@ -42,6 +46,7 @@ ticks=$(getconf CLK_TCK)
 probe=(--probe 0,0,4,4:182040 --probe 40,40,490,40:182040 --probe 56,392,17,17:182040
     --probe 81,384,144,33:182040 --probe 408,376,113,50:FFFFF9 --probe 112,93,350,235:182040)
 ours=("$PWD/$build/app/mojitally" 12345)
+qmovie=("$PWD/$build/bench/window/qmovie_window" "$gif")
 yad=(yad --picture --filename="$gif" --undecorated --center --no-buttons --title=YadBench --size=fit)
 
 # start_up <label> [--probe ...] -- <command...>: one run; appends "mapped painted" to a file.
@@ -72,10 +77,11 @@ for ((run = -1; run < runs; run++)); do
     for variant in "${variants[@]}"; do
         start_up "${variant%%=*}" "${probe[@]}" -- "${variant#*=}" "${ours[@]:1}"
     done
+    start_up qmovie -- "${qmovie[@]}"
     start_up yad -- "${yad[@]}"
 done
 qt_map=$(column_median qt 1)
-for label in xlib qt mojitally yad; do
+for label in xlib qt mojitally qmovie yad; do
     mapped=$(column_median "$label" 1)
     painted=$(column_median "$label" 2)
     printf '%-10s mapped %6.1f   first frame %6.1f   first frame / bare Qt mapped %5.2f\n' \
@@ -93,6 +99,7 @@ echo "Load average: $(cut -d' ' -f1-3 /proc/loadavg)"
 
 cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }
 rss_mb() { awk '/^VmRSS/ { print int($2 / 1024) }' "/proc/$1/status"; }
+rss_parts() { awk '/^Rss(Anon|File)/ { printf "%s %.1f MB  ", $1, $2 / 1024 }' "/proc/$1/status"; }
 hwm_mb() { awk '/^VmHWM/ { print int($2 / 1024) }' "/proc/$1/status"; }
 cpu_percent() { awk -v t="$1" -v hz="$ticks" -v s="$2" 'BEGIN { printf "%.2f", 100 * t / hz / s }'; }
 
@@ -111,6 +118,8 @@ running() {
         sleep "$((seconds - i < 10 ? seconds - i : 10))"
     done
     visible=$(($(cpu_ticks "$pid") - before))
+    local parts
+    parts=$(rss_parts "$pid")
     xmessage -geometry 1280x1024+0+0 cover 2>/dev/null &
     local cover=$!
     sleep 1
@@ -121,6 +130,7 @@ running() {
     printf '%-10s CPU visible %5s%%   covered %5s%%   peak %4d MB   RSS every 10 s: %s MB\n' \
         "$label" "$(cpu_percent "$visible" "$seconds")" \
         "$(cpu_percent "$covered" "$covered_seconds")" "$(hwm_mb "$pid")" "${samples[*]}"
+    printf '%-10s %s\n' "" "$parts"
     kill "$pid"
     wait "$pid" 2>/dev/null || true
 }
@@ -128,4 +138,8 @@ running() {
 "$PWD/$build/bench/window/gif_decode" "$gif"
 echo "Animation: $seconds s visible, then $covered_seconds s covered by another window"
 running mojitally FormMain "${ours[@]}"
+for variant in "${variants[@]}"; do
+    running "${variant%%=*}" FormMain "${variant#*=}" "${ours[@]:1}"
+done
+running qmovie QMovieWindow "${qmovie[@]}"
 running yad YadBench "${yad[@]}"

@@ -13,7 +13,7 @@ test=(googletest libgtest-dev libgmock-dev libbenchmark-dev libicu-dev openbox c
   orca speech-dispatcher libao4
   dosfstools fusefat ntfs-3g exfat-fuse exfatprogs e2fsprogs sshfs openssh-sftp-server
   xdg-desktop-portal xdg-desktop-portal-gtk gsettings-desktop-schemas libglib2.0-bin)
-package=(dpkg-dev file lintian appstream man-db devscripts)
+package=(dpkg-dev file lintian appstream man-db devscripts weston qt6-wayland)
 bench=(yad libxdamage-dev dbus-daemon)
 # The ARM stage (scripts/test-aarch64.sh): the cross compiler, the emulator and the target's own
 # libraries, which Debian installs beside the host's once arm64 is a foreign architecture.

@@ -2,8 +2,9 @@
 # Builds the Debian packages of the program, the shared library and the library's development
 # files with cpack and checks them the way a user would meet them: lintian finds no error in
 # any, the program's metadata validates, the program unpacked from it (not the build folder's)
-# starts and shows its window on a private X server, and a project of its own finds the library
-# unpacked elsewhere, by its CMake package and by pkg-config, shared and static.
+# starts and shows its window on a private X server, on Wayland its window names the package's
+# desktop entry, and a project of its own finds the library unpacked elsewhere, by its CMake
+# package and by pkg-config, shared and static.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/xvfb.sh
@@ -76,6 +77,32 @@ kill "$program_pid" 2>/dev/null || true
 wait "$program_pid" 2>/dev/null || true
 [ -n "$window" ] || fail "the unpacked program showed no window"
 
+# On Wayland the desktop names the window and shows its icon by the desktop entry whose name is
+# the window's app id: the unpacked program on a headless Weston of its own, its requests
+# written out by libwayland.
+wayland="$work/wayland"
+mkdir -m 700 "$wayland"
+env -u DISPLAY XDG_RUNTIME_DIR="$wayland" weston --backend=headless-backend.so \
+  --socket=wayland-package --log="$wayland/weston.log" &
+weston_pid=$!
+trap 'kill "$weston_pid" 2>/dev/null || true; stop_xvfb' EXIT
+for _ in $(seq 200); do [ -S "$wayland/wayland-package" ] && break; sleep 0.1; done
+env -u DISPLAY XDG_RUNTIME_DIR="$wayland" WAYLAND_DISPLAY=wayland-package QT_QPA_PLATFORM=wayland \
+  WAYLAND_DEBUG=client DBUS_SESSION_BUS_ADDRESS="unix:path=$work/no-bus" \
+  XDG_CONFIG_HOME="$work/home" "$root/usr/bin/mojitally" 12345 \
+  2>"$wayland/requests" &
+program_pid=$!
+for _ in $(seq 300); do grep -q 'set_app_id(' "$wayland/requests" && break; sleep 0.1; done
+kill "$program_pid" 2>/dev/null || true
+wait "$program_pid" 2>/dev/null || true
+app_id=$(sed -n 's/.*xdg_toplevel@[0-9]*\.set_app_id("\([^"]*\)").*/\1/p' "$wayland/requests" | head -1)
+entry="$root/usr/share/applications/$app_id.desktop"
+[ -n "$app_id" ] && [ -f "$entry" ] ||
+  fail "on Wayland the window's app id \"$app_id\" names no desktop entry of the package"
+icon=$(sed -n 's/^Icon=//p' "$entry")
+[ -f "$root/usr/share/icons/hicolor/256x256/apps/$icon.png" ] ||
+  fail "the desktop entry's icon \"$icon\" is not in the package"
+
 # The library's packages, unpacked elsewhere: its CMake package and its pkg-config file find it,
 # and a program links it both ways.
 dev_root="$work/dev"
@@ -112,4 +139,5 @@ done
 readelf -d "$work/pkg-shared" | grep -q 'NEEDED.*libmojitally\.so' || fail "no shared link by pkg-config"
 ! readelf -d "$work/pkg-static" | grep -q 'NEEDED.*libmojitally' || fail "no static link by pkg-config --static"
 echo "package: $package, $library_package and $dev_package pass lintian; the program is hardened"
-echo "package: and shows its window, and the library is found and linked both ways, each unpacked"
+echo "package: and shows its window, named by its desktop entry on Wayland, and the library is"
+echo "package: found and linked both ways, each unpacked"

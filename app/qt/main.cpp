@@ -28,6 +28,9 @@ int Run(char* program) {
     char* qtArgv[] = {program, nullptr};
     const auto application = Gui::StartApplication(qtArgc, qtArgv);
     QApplication::setApplicationName(QString::fromUtf16(Platform::Identity::EnglishName));
+    // The app id a Wayland compositor finds the installed desktop entry by, with its name and
+    // icon (mojitally.desktop).
+    QGuiApplication::setDesktopFileName(QString::fromLatin1(Platform::Identity::CommandName));
     // Errors that stop start-up are reported while the application can still show them.
     try {
         // Started after the application and stopped before it.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 #include "gui/core/Motion.h"
@@ -13,8 +14,9 @@ namespace mojitally::Gui {
 
 // How much the desktop lets windows move, read where each desktop keeps it, and followed while
 // the program runs. GNOME keeps "reduce animations" as enable-animations false, which the
-// settings portal answers (sandboxed or not) and, until it has, GSettings; KDE as an animation
-// speed of 0 in kdeglobals; other X11 desktops as the XSETTINGS value Gtk/EnableAnimations 0.
+// settings portal answers (sandboxed or not) and, where no portal answers, GSettings; KDE as an
+// animation speed of 0 in kdeglobals; other X11 desktops as the XSETTINGS value
+// Gtk/EnableAnimations 0.
 // Any of them asking for fewer animations reduces the motion: one that says nothing, or only what
 // its defaults hold, must not outvote the others.
 class DesktopMotionWatch {
@@ -30,11 +32,13 @@ class DesktopMotionWatch {
   private:
     Motion Read() const;
     void Update();
+    // Loads GIO to read GSettings and follow it, once.
+    void ReadGSettings();
 
     Changed changed_;
     std::optional<bool> portalAnimations_;
     KdeAnimationSpeed kde_;
-    GSettingsFlag gnomeAnimations_;
+    std::unique_ptr<GSettingsFlag> gnomeAnimations_;
     XSettingsWatch xsettings_;
     Motion motion_;
     PortalSetting portal_;

@@ -1,34 +1,35 @@
 #include "gui/qt/GSettingsFlag.h"
 
-#include <gio/gio.h>
-
 #include <string>
 #include <utility>
+
+#include "gui/qt/GioLibrary.h"
 
 namespace mojitally::Gui {
 namespace {
 
 // g_settings_new aborts the program for a schema that is not installed, and reading a key as a
 // boolean fails for any other type: both are checked first.
-bool HasBooleanKey(const char* schemaId, const char* key) {
-    GSettingsSchemaSource* source = g_settings_schema_source_get_default();
+bool HasBooleanKey(const GioLibrary& gio, const char* schemaId, const char* key) {
+    GSettingsSchemaSource* source = gio.SchemaSourceGetDefault();
     if (!source) return false;
-    GSettingsSchema* schema = g_settings_schema_source_lookup(source, schemaId, TRUE);
+    GSettingsSchema* schema = gio.SchemaSourceLookup(source, schemaId, TRUE);
     if (!schema) return false;
     bool boolean = false;
-    if (g_settings_schema_has_key(schema, key)) {
-        GSettingsSchemaKey* found = g_settings_schema_get_key(schema, key);
-        boolean = g_variant_type_equal(g_settings_schema_key_get_value_type(found),
-                                       G_VARIANT_TYPE_BOOLEAN);
-        g_settings_schema_key_unref(found);
+    if (gio.SchemaHasKey(schema, key)) {
+        GSettingsSchemaKey* found = gio.SchemaGetKey(schema, key);
+        boolean =
+            gio.VariantTypeEqual(gio.SchemaKeyGetValueType(found), G_VARIANT_TYPE_BOOLEAN) != FALSE;
+        gio.SchemaKeyUnref(found);
     }
-    g_settings_schema_unref(schema);
+    gio.SchemaUnref(schema);
     return boolean;
 }
 
 }  // namespace
 
 struct GSettingsFlag::Settings {
+    const GioLibrary* Gio = nullptr;
     GSettings* Object = nullptr;
     std::string Key;
     std::function<void()> Changed;
@@ -39,25 +40,29 @@ struct GSettingsFlag::Settings {
 };
 
 GSettingsFlag::GSettingsFlag(const char* schema, const char* key, std::function<void()> changed) {
-    if (!HasBooleanKey(schema, key)) return;
+    const GioLibrary* gio = Gio();
+    if (!gio || !HasBooleanKey(*gio, schema, key)) return;
     settings_ = std::make_unique<Settings>();
-    settings_->Object = g_settings_new(schema);
+    settings_->Gio = gio;
+    settings_->Object = gio->SettingsNew(schema);
     settings_->Key = key;
     settings_->Changed = std::move(changed);
-    g_signal_connect(settings_->Object, ("changed::" + settings_->Key).c_str(),
-                     G_CALLBACK(&Settings::OnChanged), settings_.get());
+    gio->SignalConnectData(settings_->Object, ("changed::" + settings_->Key).c_str(),
+                           G_CALLBACK(&Settings::OnChanged), settings_.get(), nullptr,
+                           GConnectFlags(0));
 }
 
 // GIO may hold the object a while longer: the handler goes first.
 GSettingsFlag::~GSettingsFlag() {
     if (!settings_) return;
-    g_signal_handlers_disconnect_by_data(settings_->Object, settings_.get());
-    g_object_unref(settings_->Object);
+    settings_->Gio->SignalHandlersDisconnectMatched(settings_->Object, G_SIGNAL_MATCH_DATA, 0, 0,
+                                                    nullptr, nullptr, settings_.get());
+    settings_->Gio->ObjectUnref(settings_->Object);
 }
 
 std::optional<bool> GSettingsFlag::Value() const {
     if (!settings_) return std::nullopt;
-    return g_settings_get_boolean(settings_->Object, settings_->Key.c_str()) != FALSE;
+    return settings_->Gio->SettingsGetBoolean(settings_->Object, settings_->Key.c_str()) != FALSE;
 }
 
 }  // namespace mojitally::Gui

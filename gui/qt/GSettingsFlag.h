@@ -7,7 +7,8 @@
 namespace mojitally::Gui {
 
 // A boolean key of GSettings, the store of GNOME's settings (dconf on a desktop), read through
-// GIO. Without the schema installed, or with a key of another type, it holds no value. `changed`
+// GIO, which the first one loads. Without GIO or the schema installed, or with a key of another
+// type, it holds no value. `changed`
 // runs when the key changes, from the GLib main context, which Qt's message loop on Linux runs.
 class GSettingsFlag {
   public:

@@ -22,10 +22,17 @@ QVariant Unwrapped(QVariant value) {
 
 // The bus starts the portal when it is not running yet, which may take a while: the answer is
 // awaited in the message loop. A change is taken from the portal's own name only.
-PortalSetting::PortalSetting(QString group, QString key, Answered answered)
-    : group_(std::move(group)), key_(std::move(key)), answered_(std::move(answered)) {
+PortalSetting::PortalSetting(QString group, QString key, Answered answered,
+                             std::function<void()> unanswered)
+    : group_(std::move(group)),
+      key_(std::move(key)),
+      answered_(std::move(answered)),
+      unanswered_(std::move(unanswered)) {
     QDBusConnection bus = QDBusConnection::sessionBus();
-    if (!bus.isConnected()) return;
+    if (!bus.isConnected()) {
+        QMetaObject::invokeMethod(this, unanswered_, Qt::QueuedConnection);
+        return;
+    }
     // QtDBus finds the slot by its signature as written here.
     bus.connect(Service, Path, Interface, "SettingChanged", this,
                 SLOT(SettingChanged(QDBusMessage)));
@@ -37,6 +44,8 @@ PortalSetting::PortalSetting(QString group, QString key, Answered answered)
         const QDBusMessage answer = call->reply();
         if (answer.type() == QDBusMessage::ReplyMessage && !answer.arguments().isEmpty()) {
             answered_(Unwrapped(answer.arguments().constFirst()));
+        } else {
+            unanswered_();
         }
     });
 }

@@ -92,14 +92,16 @@ void QtFormHost::Show() {
     WatchVisibility();
 }
 
-// Nothing of the window can be seen while it is unmapped or minimised (the window's expose
-// events say so) or while other windows cover it whole (the X server says so).
+// Nothing of the window can be seen while it is unmapped (the window's expose events say so,
+// and on Wayland once the compositor stops asking for frames), while other windows cover it
+// whole (the X server says so) or while the window manager keeps it iconic, minimised or on
+// another workspace (its properties of the window say so).
 void QtFormHost::WatchVisibility() {
     QWindow* window = windowHandle();
     if (!window || visibility_) return;
     window->installEventFilter(this);
-    visibility_ = std::make_unique<X11Visibility>(*window, [this](bool covered) {
-        covered_ = covered;
+    visibility_ = std::make_unique<X11Visibility>(*window, [this](bool hidden) {
+        hiddenOnX11_ = hidden;
         UpdateOnScreen();
     });
 }
@@ -113,7 +115,7 @@ bool QtFormHost::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void QtFormHost::UpdateOnScreen() {
-    const bool onScreen = exposed_ && !covered_;
+    const bool onScreen = exposed_ && !hiddenOnX11_;
     if (onScreen != onScreen_) form_->SetOnScreen(onScreen_ = onScreen);
 }
 

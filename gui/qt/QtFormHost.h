@@ -68,7 +68,7 @@ class QtFormHost : public FormWidget, public SystemFormHost {
     std::vector<std::function<void()>> afterFirstPaint_;
     bool painted_ = false;
     bool exposed_ = true;
-    bool covered_ = false;
+    bool hiddenOnX11_ = false;
     bool onScreen_ = true;
 };
 

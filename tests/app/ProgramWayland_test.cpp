@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QFileInfo>
+
 #include "tests/app/ProgramFixture.h"
 #include "tests/app/Weston.h"
 
@@ -12,6 +14,10 @@ using mojitally::TestSupport::Weston;
 
 enum class Shown { OnX11, OnWayland };
 
+// What WAYLAND_DISPLAY holds: the compositor's socket, nothing (as `env -u WAYLAND_DISPLAY`
+// leaves it to force a program onto X11), or a socket nobody listens on.
+enum class Compositor { Named, Unset, Unreachable };
+
 // A Wayland session as the program finds it.
 struct Session {
     const char* name;
@@ -20,18 +26,29 @@ struct Session {
     QString platform;
     // DISPLAY naming an X server that is not there.
     bool unreachableX11;
+    Compositor compositor;
     Shown expected;
 };
 
 const Session Sessions[] = {
-    {"XwaylandOffered", Weston::X11::Xwayland, "", false, Shown::OnX11},
-    {"XwaylandOfferedWaylandChosen", Weston::X11::Xwayland, "wayland", false, Shown::OnWayland},
-    {"WaylandOnly", Weston::X11::None, "", false, Shown::OnWayland},
-    {"X11NamedButUnreachable", Weston::X11::None, "", true, Shown::OnWayland},
+    {"XwaylandOffered", Weston::X11::Xwayland, "", false, Compositor::Named, Shown::OnX11},
+    {"XwaylandOfferedWaylandUnset", Weston::X11::Xwayland, "", false, Compositor::Unset,
+     Shown::OnX11},
+    {"XwaylandOfferedWaylandUnreachable", Weston::X11::Xwayland, "", false, Compositor::Unreachable,
+     Shown::OnX11},
+    {"XwaylandOfferedWaylandChosen", Weston::X11::Xwayland, "wayland", false, Compositor::Named,
+     Shown::OnWayland},
+    {"WaylandOnly", Weston::X11::None, "", false, Compositor::Named, Shown::OnWayland},
+    {"X11NamedButUnreachable", Weston::X11::None, "", true, Compositor::Named, Shown::OnWayland},
 };
 
 void PrintTo(const Session& session, std::ostream* out) {
     *out << session.name;
+}
+
+// The name of the desktop entry the package installs, without ".desktop".
+QByteArray DesktopEntryName() {
+    return QFileInfo(MOJITALLY_DESKTOP_ENTRY).completeBaseName().toUtf8();
 }
 
 class ProgramWayland : public TestSupport::ProgramRun, public testing::WithParamInterface<Session> {
@@ -45,6 +62,10 @@ class ProgramWayland : public TestSupport::ProgramRun, public testing::WithParam
         environment.insert("WAYLAND_DEBUG", "client");
         if (!GetParam().platform.isEmpty()) {
             environment.insert("QT_QPA_PLATFORM", GetParam().platform);
+        }
+        if (GetParam().compositor == Compositor::Unset) environment.remove("WAYLAND_DISPLAY");
+        if (GetParam().compositor == Compositor::Unreachable) {
+            environment.insert("WAYLAND_DISPLAY", "wayland-gone");
         }
         if (GetParam().unreachableX11) {
             environment.insert("DISPLAY", QString::fromStdString(home / "no-x-server:0"));
@@ -64,15 +85,24 @@ class ProgramWayland : public TestSupport::ProgramRun, public testing::WithParam
     QByteArray errors;
 };
 
+// On X11 nothing is said on standard error: no platform was tried and given up. On Wayland the
+// compositor is told the app id by which it finds the installed desktop entry, its name and its
+// icon.
 TEST_P(ProgramWayland, GoesToXwaylandToBeCentredUnlessThePlatformIsChosen) {
     Start();
     if (GetParam().expected == Shown::OnX11) {
         const TestSupport::XDisplay& x = weston.Xwayland();
         const qulonglong window = x.WaitForWindow("FormMain");
         ASSERT_NE(window, 0u) << program.readAllStandardError().toStdString();
-        EXPECT_EQ(x.Geometry(window), QRect((1280 - 570) / 2, (1024 - 460) / 2, 570, 460));
+        // Weston's window manager may map it at its own place first.
+        const QRect centred((1280 - 570) / 2, (1024 - 460) / 2, 570, 460);
+        EXPECT_TRUE(Eventually([&] { return x.Geometry(window) == centred; }))
+            << "at " << x.Geometry(window).topLeft().x() << "," << x.Geometry(window).topLeft().y();
+        EXPECT_EQ(program.readAllStandardError().toStdString(), "");
     } else {
         EXPECT_TRUE(Eventually([&] { return ShownOnWayland(); }, 20000))
+            << errors.right(2000).toStdString();
+        EXPECT_TRUE(errors.contains("set_app_id(\"" + DesktopEntryName() + "\")"))
             << errors.right(2000).toStdString();
         if (!weston.Xwayland().Display().isEmpty()) {
             EXPECT_FALSE(weston.Xwayland().HasWindow("FormMain"));

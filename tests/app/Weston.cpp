@@ -10,7 +10,9 @@
 namespace mojitally::TestSupport {
 namespace {
 
-const QString Socket = "wayland-mojitally";
+// The name libwayland tries when WAYLAND_DISPLAY is unset, as a desktop's compositor has it; the
+// runtime folder is the test's own.
+const QString Socket = "wayland-0";
 
 }  // namespace
 
