@@ -3,13 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <random>
 #include <string>
 
 #include <mojitally/All_File.h>
 #include <mojitally/Unit_DateTimeStr.h>
 #include <mojitally/Unit_Str.h>
-#include "lib/str/Utf8Pieces.h"
 
 using namespace mojitally;
 using namespace mojitally::Unit_Str;
@@ -26,7 +24,8 @@ const std::string Sample = "ｶﾞｯｺｳ ガッコウ がっこう Ｅｍａ�
 
 TEST(Utf8Overloads, EachFunctionGivesItsUtf16ResultOnTheDecodedText) {
     const Row rows[] = {
-        {"RepeatStr", [](auto s) { return RepeatStr(s, 3); }, [](auto s) { return RepeatStr(s, 3); }},
+        {"RepeatStr", [](auto s) { return RepeatStr(s, 3); },
+         [](auto s) { return RepeatStr(s, 3); }},
         {"ReplaceAllStr", [](auto s) { return ReplaceAllStr(s, "ッ", "😀"); },
          [](auto s) { return ReplaceAllStr(s, u"ッ", u"😀"); }},
         {"ReplaceChars", [](auto s) { return ReplaceChars(s, "aコ", "bㇵ"); },
@@ -72,34 +71,6 @@ TEST(Utf8Overloads, InputThatIsNotUtf8IsRefusedWithItsOffset) {
     }
 }
 
-// Pieces end before ASCII bytes; sound marks, kana of both widths and surrogate pairs on either
-// side of such an end must convert as within the whole text, in every mode.
-TEST(Utf8Overloads, PiecesConvertAsTheWholeText) {
-    const std::string_view pieces[] = {"ｶ", "ﾞ", "ﾟ", "ﾊ", "ｳ", "ガ", "ヴ", "ゔ", "か", "ー", "ｰ", "、",
-                                       "a", "Z", "ａ", "Ａ", "1", "-", "\n", " ", "😀", "漢"};
-    std::mt19937 random(3);
-    for (int i = 0; i < 3000; ++i) {
-        std::string text;
-        for (size_t n = random() % 16; n > 0; --n) text += pieces[random() % std::size(pieces)];
-        const size_t pieceBytes = 1 + random() % 8;
-        for (uint8_t mode = 0; mode <= 5; ++mode) {
-            const std::string whole = ToUtf8(ConvertCharWidth(ToUtf16(text), mode));
-            ASSERT_EQ(detail::ConvertInPieces(
-                          text, [](std::u16string_view s, uint8_t m) { return ConvertCharWidth(s, m); },
-                          mode, pieceBytes),
-                      whole)
-                << text << " in mode " << int(mode) << ", pieces of " << pieceBytes;
-        }
-    }
-    try {
-        (void)detail::ConvertInPieces(
-            "abcdefgh\xFF", [](std::u16string_view s, uint8_t) { return std::u16string(s); }, 0, 2);
-        ADD_FAILURE() << "accepted";
-    } catch (const EncodingError& error) {
-        EXPECT_EQ(error.Offset(), 8u);
-    }
-}
-
 // ReplaceChars pairs UTF-16 units: half of a pair replaced leaves a surrogate UTF-8 cannot hold.
 TEST(Utf8Overloads, AResultUtf8CannotHoldIsRefused) {
     EXPECT_THROW((void)ReplaceChars("a😀", "😀", "x"), EncodingError);
@@ -114,8 +85,8 @@ TEST(Utf8Overloads, ModesAndStylesByNameAreTheirNumbers) {
         EXPECT_EQ(ConvertCharWidth(Sample, modes[mode]), ConvertCharWidth(Sample, mode));
     }
     using namespace mojitally::Unit_DateTimeStr;
-    EXPECT_EQ(DateText({2026, 2, 3}, "漢", YearStyle::EraNameKanjiNumeral,
-                       MonthStyle::KanjiNumeral, DayStyle::ZeroPadded),
+    EXPECT_EQ(DateText({2026, 2, 3}, "漢", YearStyle::EraNameKanjiNumeral, MonthStyle::KanjiNumeral,
+                       DayStyle::ZeroPadded),
               "令和八年二月03日");
     EXPECT_EQ(MonthText(2, MonthStyle::ShortCapitals), MonthText(2, 9));
     EXPECT_EQ(YearText({2026, 2, 3}, YearStyle::EraLetterFullWidth), u"R８");

@@ -187,11 +187,14 @@ TEST_F(GengoFile, AFileCreatedAfterTheBuiltinErasWereTakenIsNotSeen) {
 // A table the program chooses keeps the data folder's file out, whatever that file holds.
 TEST_F(GengoFile, AChosenTableKeepsTheDataFolderFileOut) {
     const std::string chosen = home_.Dir() / "eras.txt";
-    TestSupport::WriteFile(chosen, "\xEF\xBB\xBF" "1868102319120729M明治\r\n1912073019261225T大正");
+    TestSupport::WriteFile(chosen,
+                           "\xEF\xBB\xBF"
+                           "1868102319120729M明治\r\n1912073019261225T大正");
     const std::pair<const char*, std::function<void()>> choices[] = {
         {"built-in", [] { UseBuiltinGengoInfos(); }},
         {"a file", [&] { LoadGengoInfosFrom(chosen); }},
-        {"UTF-8 text", [] { LoadGengoInfosFromText("1868102319120729M明治\n1912073019261225T大正"); }},
+        {"UTF-8 text",
+         [] { LoadGengoInfosFromText("1868102319120729M明治\n1912073019261225T大正"); }},
         {"UTF-16 text",
          [] { LoadGengoInfosFromText(u"1868102319120729M明治\r1912073019261225T大正\n"); }},
     };

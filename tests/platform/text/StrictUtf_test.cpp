@@ -59,11 +59,24 @@ TEST(StrictUtf, RefusesLoneSurrogatesOnTheWayToUtf8) {
 // Text made of pieces each path meets: ASCII runs, every length of sequence, the bounds of the
 // three-byte range, and bytes no sequence may hold.
 std::string RandomBytes(std::mt19937& random) {
-    static const std::vector<std::string> pieces = {
-        "a",          "ASCII run ", "\x7F",         "\xC2\x80",     "\xDF\xBF",
-        "\xE0\xA0\x80", "あ",       "\xED\x9F\xBF", "\xEE\x80\x80", "\xEF\xBF\xBF",
-        "\xF0\x9F\x98\x80", "\xF4\x8F\xBF\xBF", "\x80", "\xC1\xBF", "\xE0\x9F\xBF",
-        "\xED\xA0\x80", "\xF5\x80\x80\x80", "\xE3\x81"};
+    static const std::vector<std::string> pieces = {"a",
+                                                    "ASCII run ",
+                                                    "\x7F",
+                                                    "\xC2\x80",
+                                                    "\xDF\xBF",
+                                                    "\xE0\xA0\x80",
+                                                    "あ",
+                                                    "\xED\x9F\xBF",
+                                                    "\xEE\x80\x80",
+                                                    "\xEF\xBF\xBF",
+                                                    "\xF0\x9F\x98\x80",
+                                                    "\xF4\x8F\xBF\xBF",
+                                                    "\x80",
+                                                    "\xC1\xBF",
+                                                    "\xE0\x9F\xBF",
+                                                    "\xED\xA0\x80",
+                                                    "\xF5\x80\x80\x80",
+                                                    "\xE3\x81"};
     std::string bytes;
     const size_t count = random() % 24;
     for (size_t i = 0; i < count; ++i) bytes += pieces[random() % pieces.size()];
