@@ -35,6 +35,10 @@ constexpr int CloseDelayMilliseconds = 200;
 // How long a click waits for its save, and how often a save that takes longer is looked at.
 constexpr std::chrono::milliseconds SaveWait{2000};
 constexpr int LateSaveMilliseconds = 100;
+// How long the start waits for the settings file before the window shows without it, and how
+// often it is looked for after that.
+constexpr std::chrono::milliseconds StartReadWait{1000};
+constexpr int LateReadMilliseconds = 100;
 
 using Entry = HandlerEntry<TFormMojitallyMain>;
 using T = TFormMojitallyMain;
@@ -78,13 +82,63 @@ TFormMojitallyMain::~TFormMojitallyMain() {
 void TFormMojitallyMain::FormCreate() {
     InputCharCount = Unit_Str::SafeStrToInt(CommandLineArg(1), 0);
     IniFileName = HomePath() + PathDelimiter + u"Kakisora3" + PathDelimiter + u"Kakisora3.ini";
-    IniFile = std::make_unique<Platform::IniFile>(IniFileName);
-    Checked = IniFile->ReadBool(SettingsSection, SettingsKey, false);
     SaveTimer = CreateTimer();
+    SettingsTimer = CreateTimer();
+    SettingsRead = std::make_unique<ReadApart>(IniFileName);
+    if (!TakeSettings(StartReadWait)) {
+        SettingsTimer->CallAfter(LateReadMilliseconds, [this] { TakeLateSettings(); });
+    }
 }
 
 void TFormMojitallyMain::FormDestroy() {
+    SettingsRead.reset();
     IniFile.reset();
+}
+
+// A settings file that does not answer in time (a network folder whose server stalls) does not
+// hold the window: it shows with the box unticked, as for a missing file, and takes the file's
+// state when the file answers. A click before then decides instead of the file, and its save
+// changes only its own key in the file as it is then. A file that cannot be read stops the
+// start with the error; one that fails later is reported, and the box stays as it is.
+bool TFormMojitallyMain::TakeSettings(std::chrono::milliseconds wait) {
+    std::optional<FileContents> contents;
+    try {
+        contents = SettingsRead->Take(wait);
+    } catch (const FileError&) {
+        SettingsRead.reset();
+        throw;
+    }
+    if (!contents) return false;
+    SettingsRead.reset();
+    IniFile =
+        std::make_unique<Platform::IniFile>(IniFileName, AnsiCharsetName(), std::move(*contents));
+    if (ClickedBeforeRead) {
+        ChangeInMemory();
+    } else {
+        Checked = IniFile->ReadBool(SettingsSection, SettingsKey, false);
+    }
+    return true;
+}
+
+void TFormMojitallyMain::TakeLateSettings() {
+    try {
+        if (!TakeSettings({})) {
+            SettingsTimer->CallAfter(LateReadMilliseconds, [this] { TakeLateSettings(); });
+            return;
+        }
+        Invalidate();
+    } catch (const FileError& error) {
+        ReportError(error);
+    }
+}
+
+void TFormMojitallyMain::ChangeInMemory() {
+    if (!IniFile) return;
+    if (Checked) {
+        IniFile->WriteBool(SettingsSection, SettingsKey, true);
+    } else {
+        IniFile->DeleteKey(SettingsSection, SettingsKey);
+    }
 }
 
 void TFormMojitallyMain::FormPaint(Canvas& canvas, const RectF& ARect) {
@@ -197,11 +251,8 @@ void TFormMojitallyMain::ImageCloseButtonMouseUp(const MouseArgs&) {
 void TFormMojitallyMain::ImageCheckDontShowMessageClick() {
     Checked = !Checked;
     Invalidate();
-    if (Checked) {
-        IniFile->WriteBool(SettingsSection, SettingsKey, true);
-    } else {
-        IniFile->DeleteKey(SettingsSection, SettingsKey);
-    }
+    ChangeInMemory();
+    if (SettingsRead) ClickedBeforeRead = true;
     const bool earlierWaiting = Saver.Pending();
     Saver.Send({IniFileName, AnsiCharsetName(), SettingsSection, SettingsKey, Checked});
     WaitForSaves(earlierWaiting ? std::chrono::milliseconds(0) : SaveWait);

@@ -8,6 +8,7 @@
 #include "gui/core/Form.h"
 #include "gui/core/Timer.h"
 #include "platform/files/IniFile.h"
+#include "platform/files/ReadApart.h"
 #include "platform/files/SettingsSaver.h"
 
 namespace mojitally::Form_MojitallyMain {
@@ -53,14 +54,24 @@ class TFormMojitallyMain : public Gui::Form {
     int32_t InputCharCount = 0;
     bool Checked = false;
     bool CloseButtonMouseHover = false;
+    // None until the settings file has been read.
     std::unique_ptr<Platform::IniFile> IniFile;
     std::u16string IniFileName;
     Platform::SettingsSaver Saver;
     std::unique_ptr<Gui::Timer> SaveTimer;
+    // The start's read of the settings file while it goes on, and the timer that looks for it.
+    std::unique_ptr<Platform::ReadApart> SettingsRead;
+    std::unique_ptr<Gui::Timer> SettingsTimer;
 
   private:
+    bool TakeSettings(std::chrono::milliseconds wait);
+    void TakeLateSettings();
+    void ChangeInMemory();
     void WaitForSaves(std::chrono::milliseconds wait);
     void ReportLateSaves();
+
+    // The box was clicked before the settings file was read: the click decides, not the file.
+    bool ClickedBeforeRead = false;
 };
 
 // The application's main window while it exists.

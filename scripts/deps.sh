@@ -11,7 +11,8 @@ test=(googletest libgtest-dev libgmock-dev libbenchmark-dev libicu-dev openbox c
   x11-xserver-utils libssl-dev libgif-dev libpng-dev libfreetype-dev yad g++-mingw-w64-x86-64
   wine64 locales weston xwayland qt6-wayland dbus at-spi2-core python3-pyatspi xsettingsd
   orca speech-dispatcher libao4
-  dosfstools fusefat ntfs-3g exfat-fuse exfatprogs e2fsprogs sshfs openssh-sftp-server
+  dosfstools fusefat ntfs-3g exfat-fuse exfatprogs e2fsprogs
+  libfuse3-dev rclone
   xdg-desktop-portal xdg-desktop-portal-gtk gsettings-desktop-schemas libglib2.0-bin)
 package=(dpkg-dev file lintian appstream man-db devscripts weston qt6-wayland)
 bench=(yad libxdamage-dev dbus-daemon)

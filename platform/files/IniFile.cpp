@@ -36,6 +36,12 @@ IniFile::IniFile(std::u16string path, std::string ansiCharset)
     Reload();
 }
 
+IniFile::IniFile(std::u16string path, std::string ansiCharset, std::optional<std::string> bytes)
+    : path_(std::move(path)),
+      ansiCharset_(std::move(ansiCharset)),
+      text_(bytes.value_or(""), ansiCharset_),
+      onDisk_(std::move(bytes)) {}
+
 void IniFile::UpdateFile() {
     if (!TryUpdateFile()) throw ChangedMeanwhile(path_);
 }

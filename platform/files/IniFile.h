@@ -19,6 +19,8 @@ class IniFile {
     // `ansiCharset` is the encoding of a file without a byte-order mark. Throws FileError when
     // the file exists but cannot be read.
     explicit IniFile(std::u16string path, std::string ansiCharset = AnsiCharsetName());
+    // The same from the file's bytes as read already (none when there was no file).
+    IniFile(std::u16string path, std::string ansiCharset, std::optional<std::string> bytes);
 
     const std::u16string& FileName() const { return path_; }
 

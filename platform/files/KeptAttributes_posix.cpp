@@ -62,8 +62,10 @@ bool CopyExtendedAttributes(int from, int to) {
     std::string names;
     if (!QueryGrowing(names,
                       [from](char* list, size_t size) { return flistxattr(from, list, size); })) {
-        // A file system without extended attributes has none to lose.
-        return NotKept(errno);
+        // A file system without extended attributes has none to lose, and neither has one that
+        // cannot even list them: rclone's mount answers EIO, others EPERM.
+        const int error = errno;
+        return NotKept(error) || error == EIO || error == EPERM;
     }
     std::string value;
     for (size_t start = 0; start < names.size();) {

@@ -99,12 +99,25 @@ SaveOutcome DecodeOutcome(std::string_view message) {
     return FileError(action, path, number);
 }
 
+sigset_t StopSignals() {
+    sigset_t stops;
+    sigemptyset(&stops);
+    for (int stop : {SIGHUP, SIGINT, SIGTERM}) sigaddset(&stops, stop);
+    return stops;
+}
+
 // The save process: each change in turn, until the program is gone and every change it sent is
-// saved. Its output goes nowhere, so that a program reading the program's output to its end does
-// not wait for it.
+// saved. The signals that stop a session (a logout's SIGHUP or SIGTERM to the whole group, a
+// Ctrl+C's SIGINT) do not stop it: the program they end closes its end of the socket, and the save
+// process ends once it has saved what it was sent, the change on the way and those queued behind
+// it, so that the file gets the state the window showed last. Its output goes nowhere, so that a
+// program reading the program's output to its end does not wait for it.
 [[noreturn]] void Serve(int socket) {
     prctl(PR_SET_NAME, "mojitally-save");
-    signal(SIGPIPE, SIG_IGN);
+    for (int stop : {SIGPIPE, SIGHUP, SIGINT, SIGTERM}) signal(stop, SIG_IGN);
+    // The stops that came since the fork were held back (StartSaveProcess) and are dropped now.
+    sigset_t stops = StopSignals();
+    sigprocmask(SIG_UNBLOCK, &stops, nullptr);
     const int null = open("/dev/null", O_RDWR | O_CLOEXEC);
     for (int fd : {0, 1, 2}) dup2(null, fd);
     // Nor does it hold anything else the program was given.
@@ -127,53 +140,65 @@ SaveOutcome DecodeOutcome(std::string_view message) {
     }
 }
 
+// The save process is lost once a message cannot go to it or its end of the socket is closed:
+// it was killed (SIGKILL) or crashed, and the changes it did not answer may or may not be saved.
 class ProcessChannel : public SaveChannel {
   public:
     void Send(const KeyChange& change) override {
         const std::string message = Encode(change);
-        int failed = 0;
         if (message.size() > MaxMessage) {
-            failed = EMSGSIZE;
-        } else if (send(saveSocket, message.data(), message.size(), MSG_NOSIGNAL) < 0) {
-            failed = errno;
+            sent_.push_back({NativePath(change.path), EMSGSIZE});
+            return;
         }
-        sent_.push_back({NativePath(change.path), failed});
+        if (send(saveSocket, message.data(), message.size(), MSG_NOSIGNAL) < 0) Lose();
+        sent_.push_back({NativePath(change.path), 0});
     }
 
-    // A change that could not be sent, or whose answer cannot come since the save process is
-    // gone, fails with the system's reason.
     std::optional<SaveOutcome> Take(std::chrono::milliseconds wait) override {
-        if (sent_.empty()) return std::nullopt;
+        if (sent_.empty() || lost_) return std::nullopt;
         const Sent& oldest = sent_.front();
         std::optional<SaveOutcome> outcome;
         if (oldest.failed != 0) {
             outcome = FileError(FileAction::Write, oldest.path, oldest.failed);
         } else {
-            outcome = Receive(oldest.path, wait);
+            outcome = Receive(wait);
         }
         if (outcome) sent_.pop_front();
         return outcome;
     }
 
+    bool Lost() const override { return lost_; }
+
   private:
     struct Sent {
         std::string path;
+        // errno of a change that cannot be sent at all, else 0.
         int failed;
     };
 
-    static std::optional<SaveOutcome> Receive(const std::string& path,
-                                              std::chrono::milliseconds wait) {
+    std::optional<SaveOutcome> Receive(std::chrono::milliseconds wait) {
         pollfd ready{saveSocket, POLLIN, 0};
         const int count = poll(&ready, 1, static_cast<int>(wait.count()));
         if (count == 0 || (count < 0 && errno == EINTR)) return std::nullopt;
         std::string message(MaxMessage, '\0');
         const ssize_t size = recv(saveSocket, message.data(), message.size(), MSG_DONTWAIT);
         if (size < 0 && (errno == EAGAIN || errno == EINTR)) return std::nullopt;
-        if (size <= 0) return FileError(FileAction::Write, path, size == 0 ? EPIPE : errno);
+        if (size <= 0) {
+            Lose();
+            return std::nullopt;
+        }
         return DecodeOutcome(std::string_view(message.data(), size_t(size)));
     }
 
+    // The socket goes, so that the process is not asked again.
+    void Lose() {
+        lost_ = true;
+        close(saveSocket);
+        saveSocket = -1;
+    }
+
     std::deque<Sent> sent_;
+    bool lost_ = false;
 };
 
 }  // namespace
@@ -183,11 +208,17 @@ void StartSaveProcess() {
     if (saveSocket >= 0 || socketpair(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC, 0, ends) != 0) {
         return;
     }
+    // A logout's signal that comes right after the fork must not end the save process before it
+    // ignores such signals.
+    const sigset_t stops = StopSignals();
+    sigset_t before;
+    sigprocmask(SIG_BLOCK, &stops, &before);
     const pid_t pid = fork();
     if (pid == 0) {
         close(ends[0]);
         Serve(ends[1]);
     }
+    sigprocmask(SIG_SETMASK, &before, nullptr);
     close(ends[1]);
     if (pid < 0) {
         close(ends[0]);

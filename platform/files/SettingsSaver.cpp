@@ -94,14 +94,23 @@ SettingsSaver::SettingsSaver() : channel_(detail::SaveProcessChannel()) {
 }
 
 void SettingsSaver::Send(const KeyChange& change) {
+    unanswered_.push_back(change);
     channel_->Send(change);
-    ++pending_;
+    TakeOverIfLost();
 }
 
 std::optional<SaveOutcome> SettingsSaver::Take(std::chrono::milliseconds wait) {
     std::optional<SaveOutcome> outcome = channel_->Take(wait);
-    if (outcome) --pending_;
+    if (!outcome && TakeOverIfLost()) outcome = channel_->Take(wait);
+    if (outcome) unanswered_.pop_front();
     return outcome;
+}
+
+bool SettingsSaver::TakeOverIfLost() {
+    if (!channel_->Lost()) return false;
+    channel_ = detail::SaveThreadChannel();
+    for (const KeyChange& change : unanswered_) channel_->Send(change);
+    return true;
 }
 
 }  // namespace mojitally::Platform

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <deque>
 #include <memory>
 #include <optional>
 #include <string>
@@ -31,8 +32,10 @@ class SaveChannel {
     virtual ~SaveChannel() = default;
     virtual void Send(const KeyChange& change) = 0;
     // The outcome of the oldest change not yet answered, waiting at most `wait` for it; none
-    // while it is still being saved.
+    // while it is still being saved, and once the channel is lost.
     virtual std::optional<SaveOutcome> Take(std::chrono::milliseconds wait) = 0;
+    // Whether the changes not yet answered can no longer be answered (the save process died).
+    virtual bool Lost() const { return false; }
 };
 
 // Saves changes away from the caller's thread, so that a file system that stops answering (a
@@ -40,7 +43,9 @@ class SaveChannel {
 // POSIX systems the save process does the work when it runs (StartSaveProcess): a thread that
 // waits on such a file system cannot even be killed, and would keep the program from ending.
 // Elsewhere, and on Windows, a thread of the saver's own does; the program may end while it
-// waits. One saver at a time.
+// waits. A save process that dies (killed, or crashed) cannot be started again in a program that
+// runs threads: a thread takes over, and the changes it had not answered are made again, which
+// leaves the file as making them once does. One saver at a time.
 class SettingsSaver {
   public:
     SettingsSaver();
@@ -48,11 +53,13 @@ class SettingsSaver {
     // See SaveChannel.
     std::optional<SaveOutcome> Take(std::chrono::milliseconds wait);
     // Whether a change sent is not yet taken.
-    bool Pending() const { return pending_ > 0; }
+    bool Pending() const { return !unanswered_.empty(); }
 
   private:
+    bool TakeOverIfLost();
+
     std::unique_ptr<SaveChannel> channel_;
-    int pending_ = 0;
+    std::deque<KeyChange> unanswered_;
 };
 
 // POSIX systems only: starts the process that does the saves of the program, which must be made

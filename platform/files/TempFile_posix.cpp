@@ -67,7 +67,10 @@ bool TempFile::CannotCreate::FolderRefuses() const {
     return number == EACCES || number == EPERM;
 }
 
+// Closed before it is removed: a file system that stores a file when it is closed (rclone's
+// mount without a cache) would otherwise store it again under its name.
 TempFile::~TempFile() {
+    fd_ = UniqueFd();
     if (!handedOver_) unlink(path_.c_str());
 }
 

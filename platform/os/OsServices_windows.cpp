@@ -164,11 +164,18 @@ bool MakeDirectory(const std::u16string& path) {
            (GetLastError() == ERROR_ALREADY_EXISTS && DirectoryExists(path));
 }
 
+// In the user's display language, the one the program's own words follow (UserLanguage), where
+// the system has the text in it; else in the language the system picks.
 std::string SystemErrorText(int errorNumber) {
     LPWSTR text = nullptr;
-    DWORD length = FormatMessageW(
-        FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
-        nullptr, static_cast<DWORD>(errorNumber), 0, reinterpret_cast<LPWSTR>(&text), 0, nullptr);
+    DWORD length = 0;
+    for (const LANGID language : {GetUserDefaultUILanguage(), LANGID{0}}) {
+        length = FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM |
+                                    FORMAT_MESSAGE_IGNORE_INSERTS,
+                                nullptr, static_cast<DWORD>(errorNumber), language,
+                                reinterpret_cast<LPWSTR>(&text), 0, nullptr);
+        if (text) break;
+    }
     std::u16string message = text ? FromWide(text, length) : u"";
     LocalFree(text);
     while (!message.empty() && message.back() <= u' ') message.pop_back();

@@ -1,20 +1,13 @@
-// The settings folder on sshfs whose SFTP server stops answering in the middle of a click's save,
-// as a network server that stalls does: the window does not wait for it long, "閉じる" still ends
-// the program, and once the server answers again the save finishes with nothing left behind.
-// The server is sftp-server on the other end of a socket pair (sshfs's passive mode), a child of
-// the test that it stops and resumes by its id. Mounting takes the superuser and /dev/fuse.
-#include <fcntl.h>
-#include <signal.h>
-#include <sys/mount.h>
-#include <sys/socket.h>
-#include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
+// The settings folder on a file system that stops answering in the middle of a click's save, as
+// a network server that stalls does: the window does not wait for it long, "閉じる" still ends
+// the program, and once the file system answers again the save finishes with nothing left
+// behind. The file system is the tests' own (tests/support/FaultFs.cpp), stopped and resumed by
+// its id.
 #include <cstdio>
 #include <filesystem>
 
 #include "tests/app/ProgramFixture.h"
+#include "tests/support/FuseMount.h"
 
 using namespace mojitally;
 
@@ -22,84 +15,23 @@ namespace {
 
 using mojitally::TestSupport::Eventually;
 
-constexpr char SftpServer[] = "/usr/lib/openssh/sftp-server";
 const std::string Ticked = "[Option]\r\nInputCharCountOneDayMessageDialogVisible=1\r\n\r\n";
 const std::string Unticked = "[Option]\r\n\r\n";
-
-// Starts `argv` with `io` as its input and output.
-pid_t StartWith(int io, const std::vector<const char*>& argv) {
-    const pid_t pid = fork();
-    if (pid != 0) return pid;
-    const int null = open("/dev/null", O_WRONLY);
-    dup2(io, 0);
-    dup2(io, 1);
-    dup2(null, 2);
-    execvp(argv[0], const_cast<char* const*>(argv.data()));
-    _exit(127);
-}
-
-// Ends `pid`: asked to, then killed after a few seconds.
-void End(pid_t pid) {
-    if (pid <= 0) return;
-    kill(pid, SIGCONT);
-    kill(pid, SIGTERM);
-    if (!Eventually([pid] { return waitpid(pid, nullptr, WNOHANG) == pid; }, 3000)) {
-        kill(pid, SIGKILL);
-        waitpid(pid, nullptr, 0);
-    }
-}
-
-class SftpMount {
-  public:
-    SftpMount(const std::string& data, const std::string& mount) : mount_(mount) {
-        int ends[2];
-        if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends) != 0) return;
-        server_ = StartWith(ends[0], {SftpServer, nullptr});
-        const std::string remote = ":" + data;
-        sshfs_ = StartWith(
-            ends[1], {"sshfs", "-f", "-o", "passive", remote.c_str(), mount.c_str(), nullptr});
-        close(ends[0]);
-        close(ends[1]);
-        mounted_ = Eventually([&] {
-            struct stat inside {
-            }, above{};
-            return stat(mount.c_str(), &inside) == 0 &&
-                   stat((mount + "/..").c_str(), &above) == 0 && inside.st_dev != above.st_dev;
-        });
-    }
-    ~SftpMount() {
-        Resume();
-        if (mounted_) umount2(mount_.c_str(), MNT_DETACH);
-        End(sshfs_);
-        End(server_);
-    }
-    bool Mounted() const { return mounted_; }
-    void Stop() { kill(server_, SIGSTOP); }
-    void Resume() { kill(server_, SIGCONT); }
-
-  private:
-    std::string mount_;
-    pid_t server_ = -1;
-    pid_t sshfs_ = -1;
-    bool mounted_ = false;
-};
 
 class ProgramStalledSave : public TestSupport::Program {};
 
 TEST_F(ProgramStalledSave, CloseEndsTheProgramAndTheSaveFinishesLater) {
-    if (geteuid() != 0 || access("/dev/fuse", R_OK | W_OK) != 0 || access(SftpServer, X_OK) != 0) {
-        GTEST_SKIP() << "takes the superuser, /dev/fuse, sshfs and sftp-server";
-    }
     TestSupport::TempDir data;
     TestSupport::WriteFile(data / "Kakisora3.ini", Ticked);
     std::filesystem::create_directory(home / "Kakisora3");
-    SftpMount mount(data.Path(), home / "Kakisora3");
-    if (!mount.Mounted()) GTEST_SKIP() << "sshfs could not mount here";
+    TestSupport::FuseMount mount(TestSupport::FaultFsCommand(data.Path(), home / "Kakisora3", 0),
+                                 home / "Kakisora3");
+    if (!mount.Failure().empty()) GTEST_SKIP() << mount.Failure();
 
     Start({"12345"}, false);
     const QString window = QString::number(x.WaitForWindow("FormMain"));
     ASSERT_NE(window, "0") << program.readAllStandardError().toStdString();
-    mount.Stop();
+    mount.Stall();
     // The check box, then "閉じる".
     x.Run("xdotool", {"mousemove", "--window", window, "100", "400", "click", "1", "mousemove",
                       "--window", window, "460", "400", "click", "1"});
@@ -115,6 +47,50 @@ TEST_F(ProgramStalledSave, CloseEndsTheProgramAndTheSaveFinishesLater) {
     EXPECT_TRUE(Eventually(
         [&] {
             return TestSupport::ReadFile(data / "Kakisora3.ini") == Unticked &&
+                   TestSupport::FolderEntries(data.Path()) ==
+                       std::vector<std::string>{"Kakisora3.ini"};
+        },
+        10000))
+        << TestSupport::ReadFile(data / "Kakisora3.ini");
+}
+
+// The window shows however long the file takes: unticked, as for a missing file, until the file
+// answers. A click then ticks it and saves into the file as it is once it answers, keeping what
+// the file holds; SIGTERM ends the program at once, and the save still goes in.
+TEST_F(ProgramStalledSave, TheWindowShowsAndEndsWhileTheFileDoesNotAnswer) {
+    const std::string other = "[Option]\r\nOther=1\r\n\r\n";
+    TestSupport::TempDir data;
+    TestSupport::WriteFile(data / "Kakisora3.ini", other);
+    std::filesystem::create_directory(home / "Kakisora3");
+    TestSupport::FuseMount mount(TestSupport::FaultFsCommand(data.Path(), home / "Kakisora3", 0),
+                                 home / "Kakisora3");
+    if (!mount.Failure().empty()) GTEST_SKIP() << mount.Failure();
+    mount.Stall();
+
+    QElapsedTimer started;
+    started.start();
+    Start({"12345"}, false);
+    ASSERT_TRUE(Eventually([&] { return x.HasWindow("FormMain"); }, 5000))
+        << "no window within 5 s: " << program.readAllStandardError().toStdString();
+    std::printf("stalled settings folder: the window showed %lld ms after the start\n",
+                started.elapsed());
+    const QString window = QString::number(x.WaitForWindow("FormMain"));
+    x.Run("xdotool", {"mousemove", "--window", window, "100", "400", "click", "1"});
+    QThread::msleep(500);
+    QElapsedTimer ending;
+    ending.start();
+    program.terminate();
+    ASSERT_TRUE(program.waitForFinished(5000)) << "SIGTERM did not end the program within 5 s";
+    std::printf("stalled settings folder: SIGTERM ended the program in %lld ms\n",
+                ending.elapsed());
+    EXPECT_EQ(TestSupport::ReadFile(data / "Kakisora3.ini"), other);
+
+    mount.Resume();
+    const std::string clicked =
+        "[Option]\r\nOther=1\r\nInputCharCountOneDayMessageDialogVisible=1\r\n\r\n";
+    EXPECT_TRUE(Eventually(
+        [&] {
+            return TestSupport::ReadFile(data / "Kakisora3.ini") == clicked &&
                    TestSupport::FolderEntries(data.Path()) ==
                        std::vector<std::string>{"Kakisora3.ini"};
         },

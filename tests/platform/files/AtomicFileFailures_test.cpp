@@ -50,4 +50,20 @@ TEST(AtomicFile, FailuresLeaveEverythingAsItWas) {
     fs::permissions(dir / "read-only.ini", fs::perms::owner_write, fs::perm_options::add);
 }
 
+// The save reads the file to compare it; the user asked for a write, and the message says so.
+TEST(AtomicFile, AFailedComparisonIsAFailedWrite) {
+    TempDir dir;
+    const std::string path = dir / "Kakisora3.ini";
+    WriteFile(path, std::string(MaxTextFileBytes + 1, '\n'));
+    try {
+        ReplaceFileIfUnchanged(FromNativePath(path), "new", std::string("old"));
+        ADD_FAILURE() << "no error";
+    } catch (const FileError& error) {
+        EXPECT_EQ(error.Action(), FileAction::Write) << error.what();
+        EXPECT_EQ(error.Fault(), FileFault::TooLarge) << error.what();
+        EXPECT_EQ(error.Path(), path);
+    }
+    EXPECT_EQ(FolderEntries(dir.Path()), std::vector<std::string>{"Kakisora3.ini"});
+}
+
 }  // namespace

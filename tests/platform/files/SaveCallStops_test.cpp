@@ -2,11 +2,9 @@
 // (a seccomp filter, which the save's helper process inherits), and the file must then hold the
 // old text or a text that reads as the new one. A random kill rarely lands in the few
 // microseconds between two calls; this places one there every time.
-#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <linux/filter.h>
 #include <linux/seccomp.h>
-#include <sys/file.h>
 #include <sys/prctl.h>
 #include <sys/syscall.h>
 #include <unistd.h>
@@ -16,6 +14,7 @@
 #include "platform/files/AtomicFile.h"
 #include "platform/files/IniText.h"
 #include "platform/os/OsServices.h"
+#include "tests/platform/files/ReadWhenDone.h"
 #include "tests/platform/files/SettingsFixture.h"
 #include "tests/support/ChildProcess.h"
 #include "tests/support/TempDir.h"
@@ -38,15 +37,6 @@ bool KillAtCall(long number) {
     sock_fprog program{static_cast<unsigned short>(std::size(filter)), filter};
     return prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) == 0 &&
            prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &program) == 0;
-}
-
-// The file once a helper that outlived its writer is done (see InPlaceWrite_posix.h).
-std::string ReadWhenDone(const std::string& path) {
-    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    flock(fd, LOCK_SH);
-    std::string bytes = ReadFile(path);
-    close(fd);
-    return bytes;
 }
 
 TEST(SaveCallStops, EachCallLeavesTheOldTextOrOneThatReadsAsTheNew) {

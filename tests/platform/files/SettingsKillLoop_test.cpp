@@ -2,10 +2,8 @@
 // file must hold exactly one of the two states the writer alternates between, whether the save
 // renames a new file into place or writes into the file itself (which a second hard link asks
 // for). MOJITALLY_KILLS raises the number of kills for scripts/soak.sh.
-#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
-#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -19,6 +17,7 @@
 
 #include "platform/files/IniFile.h"
 #include "platform/os/OsServices.h"
+#include "tests/platform/files/ReadWhenDone.h"
 #include "tests/platform/files/SettingsFixture.h"
 #include "tests/support/MemoryFolder.h"
 #include "tests/support/TempDir.h"
@@ -72,15 +71,6 @@ std::vector<std::string> Leftovers(const std::string& folder) {
         if (!name.starts_with("Kakisora3.ini")) names.push_back(name);
     }
     return names;
-}
-
-// The file once a save in place that outlived its killed writer is over (see InPlaceWrite).
-std::string ReadWhenDone(const std::string& path) {
-    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    flock(fd, LOCK_SH);
-    std::string bytes = ReadFile(path);
-    close(fd);
-    return bytes;
 }
 
 class SettingsKillLoop : public testing::TestWithParam<bool> {};

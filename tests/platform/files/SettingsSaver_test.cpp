@@ -9,6 +9,13 @@
 
 #include <cstdio>
 #include <filesystem>
+#ifndef _WIN32
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <fstream>
+#endif
 
 #include "platform/os/OsServices.h"
 #include "platform/text/AnsiCodePage.h"
@@ -74,6 +81,68 @@ TEST(SettingsSaver, SaveProcessSavesInOrderAndReportsTheError) {
                   return 1;
               }),
               0);
+}
+
+// The save process's id: the one child of the calling process.
+pid_t SaveProcessId() {
+    std::ifstream children("/proc/self/task/" + std::to_string(getpid()) + "/children");
+    pid_t pid = -1;
+    children >> pid;
+    return pid;
+}
+
+// SIGKILL is waited out, so that the process is surely gone.
+void Signal(pid_t process, int signal) {
+    kill(process, signal);
+    if (signal == SIGKILL) waitpid(process, nullptr, 0);
+}
+
+// A save process killed while idle, or signalled while it saves: the click is saved and reported
+// as saved, and so is every later one. SIGTERM does not stop it; SIGKILL does, and a thread of
+// the saver's own then makes the changes not yet answered.
+TEST(SettingsSaver, ASaveProcessThatDiesLosesNoClick) {
+    const struct {
+        const char* name;
+        int signal;
+        bool whileSaving;
+    } rows[] = {
+        {"SIGKILL while idle", SIGKILL, false},
+        {"SIGTERM while it saves", SIGTERM, true},
+        {"SIGKILL while it saves", SIGKILL, true},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        TempDir dir;
+        const std::u16string file = dir.Path16() + PathDelimiter + u"Kakisora3.ini";
+        EXPECT_EQ(RunInChild([&] {
+                      StartSaveProcess();
+                      SettingsSaver saver;
+                      const pid_t process = SaveProcessId();
+                      std::string failure;
+                      for (int click = 0; click < 3; ++click) {
+                          if (click == 1 && !row.whileSaving) Signal(process, row.signal);
+                          saver.Send(Click(file, click != 1));
+                          if (click == 1 && row.whileSaving) Signal(process, row.signal);
+                          const std::optional<SaveOutcome> outcome = saver.Take(Patience);
+                          if (!outcome) failure += "no outcome; ";
+                          if (outcome && *outcome)
+                              failure += std::string((*outcome)->what()) + "; ";
+                      }
+                      if (ReadFile(NativePath(file)) != Ticked) failure += "not the last click";
+                      if (failure.empty()) return 0;
+                      std::fprintf(stderr, "%s\n", failure.c_str());
+                      return 1;
+                  }),
+                  0);
+        // A save killed part-way may leave its temporary file, which a save a minute later
+        // removes (TempFile_posix.h).
+        std::vector<std::string> entries = FolderEntries(dir.Path());
+        if (row.signal == SIGKILL && row.whileSaving) {
+            std::erase_if(entries,
+                          [](const std::string& name) { return name.starts_with(".tmp-"); });
+        }
+        EXPECT_EQ(entries, std::vector<std::string>{"Kakisora3.ini"});
+    }
 }
 #endif
 
