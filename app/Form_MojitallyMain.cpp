@@ -4,8 +4,10 @@
 #include <array>
 #include <chrono>
 #include <optional>
+#include <utility>
 
 #include "app/Form_MojitallyMain_Layout.h"
+#include "app/ProgramOptions.h"
 #include "lib/str/Unit_Str.h"
 #include "lib/types/Unit_Type.h"
 #include "platform/os/OsServices.h"
@@ -60,8 +62,10 @@ void FillText(Canvas& canvas, const RectF& rect, const std::u16string& text, Tex
 
 }  // namespace
 
-TFormMojitallyMain::TFormMojitallyMain(FormHost& host, const FormLayout& layout)
+TFormMojitallyMain::TFormMojitallyMain(FormHost& host, const FormLayout& layout,
+                                       std::u16string argument1)
     : Form(host, layout, MethodTable<TFormMojitallyMain>(this, Handlers)),
+      Argument1(std::move(argument1)),
       SkAnimatedImage(&AnimatedImageNamed("SkAnimatedImage")),
       ImageCloseButton(&ControlNamed("ImageCloseButton")),
       ImageCheckDontShowMessage(&ControlNamed("ImageCheckDontShowMessage")) {
@@ -69,15 +73,16 @@ TFormMojitallyMain::TFormMojitallyMain(FormHost& host, const FormLayout& layout)
     Describe(ScreenReaderDescription());
 }
 
-TFormMojitallyMain::TFormMojitallyMain(FormHost& host) : TFormMojitallyMain(host, MainLayout()) {}
+TFormMojitallyMain::TFormMojitallyMain(FormHost& host, std::u16string argument1)
+    : TFormMojitallyMain(host, MainLayout(), std::move(argument1)) {}
 
 TFormMojitallyMain::~TFormMojitallyMain() {
     Destroy();
 }
 
 void TFormMojitallyMain::FormCreate() {
-    InputCharCount = Unit_Str::SafeStrToInt(CommandLineArg(1), 0);
-    IniFileName = HomePath() + PathDelimiter + u"Kakisora3" + PathDelimiter + u"Kakisora3.ini";
+    InputCharCount = Unit_Str::SafeStrToInt(Argument1, 0);
+    IniFileName = ProgramOptions::SettingsFile(HomePath());
     IniFile = std::make_unique<Platform::IniFile>(IniFileName);
     Checked = IniFile->ReadBool(SettingsSection, SettingsKey, false);
     SaveTimer = CreateTimer();

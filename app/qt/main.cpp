@@ -4,14 +4,15 @@
 #include <exception>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "app/Program.h"
 #include "app/ProgramOptions.h"
 #include "app/qt/Assets.h"
-#include "gui/core/Application.h"
 #include "gui/qt/ApplicationStart.h"
 #include "gui/qt/FontSubstitutes.h"
 #include "gui/qt/PlatformChoice.h"
+#include "gui/qt/QtApplication.h"
 #include "gui/qt/QtFormHost.h"
 #include "platform/files/SettingsSaver.h"
 #include "platform/os/OsServices.h"
@@ -19,7 +20,7 @@
 
 namespace {
 
-int Run(char* program) {
+int Run(char* program, std::u16string argument1) {
     Gui::ChoosePlatform();
     // The command line is the program's own: Qt would take options such as "-platform" from it.
     int qtArgc = 1;
@@ -36,9 +37,9 @@ int Run(char* program) {
         // The icon goes to the window manager only: decoding its seven sizes can follow the
         // first frame.
         host.AfterFirstPaint([] { QApplication::setWindowIcon(Assets::ProgramIcon()); });
-        return Program::RunMainWindow(host);
+        return Program::RunMainWindow(host, std::move(argument1));
     } catch (const std::exception& error) {
-        Gui::ReportError(error);
+        Gui::ReportQtError(error);
         return 1;
     }
 }
@@ -48,7 +49,8 @@ int Run(char* program) {
 int main(int argc, char** argv) {
     std::setlocale(LC_ALL, "");
     Platform::SetCommandLine(argc, argv);
-    if (auto text = ProgramOptions::InformationRequested(Platform::CommandLineArg(1))) {
+    std::u16string argument1 = Platform::CommandLineArg(1);
+    if (auto text = ProgramOptions::InformationRequested(argument1)) {
         std::fputs(text->c_str(), stdout);
         return std::fflush(stdout) == 0 ? 0 : 1;
     }
@@ -57,9 +59,9 @@ int main(int argc, char** argv) {
     try {
         // A program may be started with no arguments at all, not even its name.
         std::string name = Platform::Identity::CommandName;
-        return Run(argc > 0 ? argv[0] : name.data());
+        return Run(argc > 0 ? argv[0] : name.data(), std::move(argument1));
     } catch (const std::exception& error) {
-        Gui::ReportError(error);
+        Gui::ReportQtError(error);
         return 1;
     }
 }

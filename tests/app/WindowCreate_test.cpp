@@ -5,14 +5,12 @@
 #include "app/Form_MojitallyMain.h"
 #include "app/Form_MojitallyMain_Layout.h"
 #include "gui/qt/QtFormHost.h"
-#include "tests/support/ScopedCommandLine.h"
 #include "tests/support/TempDir.h"
 
 namespace {
 
 using Form_MojitallyMain::MainLayout;
 using Form_MojitallyMain::TFormMojitallyMain;
-using TestSupport::ScopedCommandLine;
 
 TEST(WindowCreate, UnknownHandlerNamesStopCreation) {
     struct Row {
@@ -47,9 +45,8 @@ TEST(WindowCreate, ReadsCountAndSettingsAndReleasesThem) {
     std::filesystem::create_directories(home.Dir() / "Kakisora3");
     TestSupport::WriteFile(home.Dir() / "Kakisora3/Kakisora3.ini",
                            "[Option]\r\nInputCharCountOneDayMessageDialogVisible=1\r\n");
-    ScopedCommandLine arguments({"mojitally", "12345", "ignored"});
     Gui::QtFormHost host;
-    TFormMojitallyMain form(host);
+    TFormMojitallyMain form(host, u"12345");
     EXPECT_EQ(form.InputCharCount, 12345);
     EXPECT_EQ(form.IniFileName, home.Dir().Path16() + u"/Kakisora3/Kakisora3.ini");
     EXPECT_TRUE(form.Checked);
@@ -60,7 +57,6 @@ TEST(WindowCreate, ReadsCountAndSettingsAndReleasesThem) {
 
 TEST(WindowCreate, MissingArgumentAndSettingsGiveDefaults) {
     TestSupport::TempHome home;
-    ScopedCommandLine arguments({"mojitally"});
     Gui::QtFormHost host;
     TFormMojitallyMain form(host);
     EXPECT_EQ(form.InputCharCount, 0);

@@ -65,6 +65,10 @@ class RecordingHost : public Gui::FormHost {
         Log += "error;";
         Errors.emplace_back(error.what());
     }
+    int RunMessageLoop() override {
+        Log += "loop;";
+        return 0;
+    }
 
     std::string Log;
     bool SystemMove = true;
