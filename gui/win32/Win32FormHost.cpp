@@ -241,7 +241,7 @@ std::unique_ptr<Timer> Win32FormHost::CreateTimer() {
 
 void Win32FormHost::FireTimer(UINT_PTR id) {
     for (Win32Timer* timer : timers_) {
-        if (timer->Id() == id) return timer->Fire();
+        if (timer->Id() == id) return timer->FireFromMessage();
     }
 }
 
