@@ -11,7 +11,6 @@
 #include "lib/str/Unit_Str.h"
 #include "lib/types/Unit_Type.h"
 #include "platform/os/OsServices.h"
-#include "platform/os/ProgramIdentity.h"
 #include "platform/text/AnsiCodePage.h"
 
 namespace Form_MojitallyMain {
@@ -99,7 +98,7 @@ void TFormMojitallyMain::FormPaint(Canvas& canvas, const RectF& ARect) {
     R = Inset(R, PanelInset);
     canvas.SetFillColor(PaperWhite);
     canvas.FillRect(R, 1);
-    canvas.SetFontFamily(Identity::MessageFont);
+    canvas.SetFontFamily(MessageFont);
     canvas.SetFontSize(MessageFontSize);
     canvas.SetFillColor(Navy);
     const std::u16string message = Message();
@@ -140,7 +139,7 @@ void TFormMojitallyMain::ImageCheckDontShowMessagePaint(Canvas& canvas, const Re
     R = ARect;
     R.Left += R.Height();
     canvas.SetFontSize(16);
-    canvas.SetFontFamily(Identity::LabelFont);
+    canvas.SetFontFamily(LabelFont);
     canvas.SetFillColor(Navy);
     FillText(canvas, R, CheckBoxLabel, TextAlign::Leading, TextAlign::Center);
 }
@@ -151,7 +150,7 @@ void TFormMojitallyMain::ImageCloseButtonPaint(Canvas& canvas, const RectF& ARec
     canvas.FillRect(R, 1);
     canvas.SetFillColor(PaperWhite);
     canvas.SetFontSize(18);
-    canvas.SetFontFamily(Identity::LabelFont);
+    canvas.SetFontFamily(LabelFont);
     FillText(canvas, R, CloseButtonLabel, TextAlign::Center, TextAlign::Center);
     if (CloseButtonMouseHover) {
         R.Right = R.Left + 20;

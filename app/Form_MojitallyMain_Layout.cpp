@@ -1,5 +1,7 @@
 #include "app/Form_MojitallyMain_Layout.h"
 
+#include "lib/types/Unit_Type.h"
+
 namespace Form_MojitallyMain {
 
 using namespace Gui;
@@ -58,6 +60,10 @@ const FormLayout& MainLayout() {
             },
     };
     return layout;
+}
+
+FontFamilies WindowFonts() {
+    return {.JapaneseUi = {MessageFont, LabelFont}, .Icons = {Unit_Type::IconFontName}};
 }
 
 }  // namespace Form_MojitallyMain

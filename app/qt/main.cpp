@@ -6,6 +6,7 @@
 #include <string>
 #include <utility>
 
+#include "app/Form_MojitallyMain_Layout.h"
 #include "app/Program.h"
 #include "app/ProgramOptions.h"
 #include "app/qt/Assets.h"
@@ -32,7 +33,7 @@ int Run(char* program, std::u16string argument1) {
         // Started after the application and stopped before it.
         Modules::Running modules(Program::ProgramModules());
         Assets::Register();
-        Gui::InstallFontSubstitutes(Assets::IconFont());
+        Gui::InstallFontSubstitutes(Assets::IconFont(), Form_MojitallyMain::WindowFonts());
         Gui::QtFormHost host;
         // The icon goes to the window manager only: decoding its seven sizes can follow the
         // first frame.

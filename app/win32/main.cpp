@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 
+#include "app/Form_MojitallyMain_Layout.h"
 #include "app/Program.h"
 #include "app/ProgramOptions.h"
 #include "app/win32/Information.h"
@@ -32,7 +33,8 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
     CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
     try {
         Modules::Running modules(Program::ProgramModules());
-        Gui::TextEngine::Instance().SetIconFont(Gui::EmbeddedResource("MojitallyIcons.ttf"));
+        Gui::TextEngine::Instance().SetIconFont(Gui::EmbeddedResource("MojitallyIcons.ttf"),
+                                                Form_MojitallyMain::WindowFonts().Icons);
         Gui::Win32FormHost host;
         return Program::RunMainWindow(host, std::move(argument1));
     } catch (const std::exception& error) {

@@ -4,6 +4,7 @@
 #include <clocale>
 #include <cstdlib>
 
+#include "app/Form_MojitallyMain_Layout.h"
 #include "app/qt/Assets.h"
 #include "gui/qt/FontSubstitutes.h"
 #include "lib/Modules.h"
@@ -20,6 +21,6 @@ int main(int argc, char** argv) {
     Modules::Running modules(Modules::LibraryModules());
     QApplication application(argc, argv);
     Assets::Register();
-    Gui::InstallFontSubstitutes(Assets::IconFont());
+    Gui::InstallFontSubstitutes(Assets::IconFont(), Form_MojitallyMain::WindowFonts());
     return RUN_ALL_TESTS();
 }
