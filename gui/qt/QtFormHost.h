@@ -4,8 +4,8 @@
 #include <memory>
 #include <vector>
 
-#include "gui/core/FormLayout.h"
 #include "gui/core/FormHost.h"
+#include "gui/core/FormLayout.h"
 #include "gui/core/TextMetricsCache.h"
 #include "gui/qt/FormWidget.h"
 #include "gui/qt/X11Visibility.h"

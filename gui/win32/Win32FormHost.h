@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "gui/core/PointerRouter.h"
 #include "gui/core/FormHost.h"
+#include "gui/core/PointerRouter.h"
 #include "gui/core/TextMetricsCache.h"
 #include "gui/win32/DevicePixels.h"
 #include "gui/win32/Win32Accessible.h"
