@@ -21,8 +21,8 @@ TEST(Unit_PrintDefaults, StartDescribesOneA4SheetInEveryUnit) {
     // Within a 300th of an inch.
     EXPECT_NEAR(PaperSizePrintPx.X, mmToPrintPx(PaperSizeMm.X), 2.0);
     EXPECT_NEAR(PaperSizePrintPx.Y, mmToPrintPx(PaperSizeMm.Y), 2.0);
-    EXPECT_NEAR(PaperSizePrintPx.X * PrintToScreenRatio, PaperSizeScreenPx.X, 0.5);
-    EXPECT_NEAR(PaperSizePrintPx.Y * PrintToScreenRatio, PaperSizeScreenPx.Y, 0.5);
+    EXPECT_NEAR(PaperSizePrintPx.X * double(PrintToScreenRatio), PaperSizeScreenPx.X, 0.5);
+    EXPECT_NEAR(PaperSizePrintPx.Y * double(PrintToScreenRatio), PaperSizeScreenPx.Y, 0.5);
     EXPECT_EQ(PrintableSizePrintPx.X + 2 * PaperOffsetPrintPx.X, PaperSizePrintPx.X);
     EXPECT_EQ(PrintableSizePrintPx.Y + 2 * PaperOffsetPrintPx.Y, PaperSizePrintPx.Y);
     EXPECT_GT(PaperOffsetPrintPx.X, 0);
