@@ -4,12 +4,13 @@
 #include <array>
 #include <chrono>
 #include <optional>
+#include <utility>
 
 #include <mojitally/Unit_Str.h>
 #include <mojitally/Unit_Type.h>
 #include "app/Form_MojitallyMain_Layout.h"
+#include "app/ProgramOptions.h"
 #include "platform/os/OsServices.h"
-#include "platform/os/ProgramIdentity.h"
 #include "platform/text/AnsiCodePage.h"
 
 namespace mojitally::Form_MojitallyMain {
@@ -64,8 +65,10 @@ void FillText(Canvas& canvas, const RectF& rect, const std::u16string& text, Tex
 
 }  // namespace
 
-TFormMojitallyMain::TFormMojitallyMain(FormHost& host, const FormLayout& layout)
+TFormMojitallyMain::TFormMojitallyMain(FormHost& host, const FormLayout& layout,
+                                       std::u16string argument1)
     : Form(host, layout, MethodTable<TFormMojitallyMain>(this, Handlers)),
+      Argument1(std::move(argument1)),
       SkAnimatedImage(&AnimatedImageNamed("SkAnimatedImage")),
       ImageCloseButton(&ControlNamed("ImageCloseButton")),
       ImageCheckDontShowMessage(&ControlNamed("ImageCheckDontShowMessage")) {
@@ -73,15 +76,16 @@ TFormMojitallyMain::TFormMojitallyMain(FormHost& host, const FormLayout& layout)
     Describe(ScreenReaderDescription());
 }
 
-TFormMojitallyMain::TFormMojitallyMain(FormHost& host) : TFormMojitallyMain(host, MainLayout()) {}
+TFormMojitallyMain::TFormMojitallyMain(FormHost& host, std::u16string argument1)
+    : TFormMojitallyMain(host, MainLayout(), std::move(argument1)) {}
 
 TFormMojitallyMain::~TFormMojitallyMain() {
     Destroy();
 }
 
 void TFormMojitallyMain::FormCreate() {
-    InputCharCount = Unit_Str::SafeStrToInt(CommandLineArg(1), 0);
-    IniFileName = HomePath() + PathDelimiter + u"Kakisora3" + PathDelimiter + u"Kakisora3.ini";
+    InputCharCount = Unit_Str::SafeStrToInt(Argument1, 0);
+    IniFileName = ProgramOptions::SettingsFile(HomePath());
     SaveTimer = CreateTimer();
     SettingsTimer = CreateTimer();
     SettingsRead = std::make_unique<ReadApart>(IniFileName);
@@ -148,7 +152,7 @@ void TFormMojitallyMain::FormPaint(Canvas& canvas, const RectF& ARect) {
     R = Inset(R, PanelInset);
     canvas.SetFillColor(PaperWhite);
     canvas.FillRect(R, 1);
-    canvas.SetFontFamily(Identity::MessageFont);
+    canvas.SetFontFamily(MessageFont);
     canvas.SetFontSize(MessageFontSize);
     canvas.SetFillColor(Navy);
     const std::u16string message = Message();
@@ -189,7 +193,7 @@ void TFormMojitallyMain::ImageCheckDontShowMessagePaint(Canvas& canvas, const Re
     R = ARect;
     R.Left += R.Height();
     canvas.SetFontSize(16);
-    canvas.SetFontFamily(Identity::LabelFont);
+    canvas.SetFontFamily(LabelFont);
     canvas.SetFillColor(Navy);
     FillText(canvas, R, CheckBoxLabel, TextAlign::Leading, TextAlign::Center);
 }
@@ -200,7 +204,7 @@ void TFormMojitallyMain::ImageCloseButtonPaint(Canvas& canvas, const RectF& ARec
     canvas.FillRect(R, 1);
     canvas.SetFillColor(PaperWhite);
     canvas.SetFontSize(18);
-    canvas.SetFontFamily(Identity::LabelFont);
+    canvas.SetFontFamily(LabelFont);
     FillText(canvas, R, CloseButtonLabel, TextAlign::Center, TextAlign::Center);
     if (CloseButtonMouseHover) {
         R.Right = R.Left + 20;

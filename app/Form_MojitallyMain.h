@@ -24,9 +24,11 @@ inline constexpr char16_t CloseButtonLabel[] = u"閉じる";
 class TFormMojitallyMain : public Gui::Form {
   public:
     // Builds the window from `layout` (the program's by default) on `host`, which outlives it,
-    // and runs its creation handler.
-    TFormMojitallyMain(Gui::FormHost& host, const Gui::FormLayout& layout);
-    explicit TFormMojitallyMain(Gui::FormHost& host);
+    // and runs its creation handler, which reads the count from `argument1`, the command line's
+    // first argument (none by default).
+    TFormMojitallyMain(Gui::FormHost& host, const Gui::FormLayout& layout,
+                       std::u16string argument1 = {});
+    explicit TFormMojitallyMain(Gui::FormHost& host, std::u16string argument1 = {});
     ~TFormMojitallyMain() override;
 
     void FormCreate();
@@ -48,6 +50,7 @@ class TFormMojitallyMain : public Gui::Form {
     // whose actions are those of a click.
     Gui::AccessibleDescription ScreenReaderDescription() const;
 
+    const std::u16string Argument1;
     Gui::AnimatedImage* SkAnimatedImage;
     Gui::Control* ImageCloseButton;
     Gui::Control* ImageCheckDontShowMessage;

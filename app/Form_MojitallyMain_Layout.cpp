@@ -1,5 +1,7 @@
 #include "app/Form_MojitallyMain_Layout.h"
 
+#include <mojitally/Unit_Type.h>
+
 namespace mojitally::Form_MojitallyMain {
 
 using namespace mojitally::Gui;
@@ -58,6 +60,10 @@ const FormLayout& MainLayout() {
             },
     };
     return layout;
+}
+
+FontFamilies WindowFonts() {
+    return {.JapaneseUi = {MessageFont, LabelFont}, .Icons = {Unit_Type::IconFontName}};
 }
 
 }  // namespace mojitally::Form_MojitallyMain

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "gui/core/FontFamilies.h"
 #include "gui/core/FormLayout.h"
 
 namespace mojitally::Form_MojitallyMain {
@@ -15,5 +16,12 @@ inline constexpr float MessageTop = 40;
 inline constexpr float MessageFontSize = 30;
 // A line of the message's Japanese Gothic is about one and a half of its font size high.
 inline constexpr float MessageLineHeight = MessageFontSize * 3 / 2;
+
+// The families of the message and of the labels, by their Windows names.
+inline constexpr char16_t MessageFont[] = u"游ゴシック";
+inline constexpr char16_t LabelFont[] = u"Yu Gothic UI";
+// Every family the window asks for, for the host to resolve: the two above and the icon font of
+// this system (Unit_Type::IconFontName, so once the modules have started).
+Gui::FontFamilies WindowFonts();
 
 }  // namespace mojitally::Form_MojitallyMain

@@ -1,7 +1,8 @@
 #include "app/Program.h"
 
+#include <utility>
+
 #include "app/Form_MojitallyMain.h"
-#include "gui/core/Application.h"
 
 namespace mojitally::Program {
 
@@ -12,12 +13,12 @@ std::vector<Modules::Module> ProgramModules() {
     return modules;
 }
 
-int RunMainWindow(Gui::FormHost& host) {
+int RunMainWindow(Gui::FormHost& host, std::u16string argument1) {
     using mojitally::Form_MojitallyMain::FormMojitallyMain;
-    Form_MojitallyMain::TFormMojitallyMain form(host);
+    Form_MojitallyMain::TFormMojitallyMain form(host, std::move(argument1));
     FormMojitallyMain = &form;
     form.Show();
-    const int status = Gui::RunMessageLoop();
+    const int status = host.RunMessageLoop();
     FormMojitallyMain = nullptr;
     return status;
 }

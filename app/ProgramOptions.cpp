@@ -1,7 +1,9 @@
 #include "app/ProgramOptions.h"
 
 #include <mojitally/Version.h>
+#include "platform/os/OsServices.h"
 #include "platform/os/ProgramIdentity.h"
+#include "platform/text/Utf.h"
 
 namespace mojitally::ProgramOptions {
 namespace {
@@ -17,23 +19,31 @@ constexpr std::string_view Usage =
     "  --help     show this text and exit\n"
     "  --version  show the version and exit\n"
     "\n"
+    "Ticking the check box stores the choice in\n";
+
 #ifdef _WIN32
-    "Ticking the check box stores the choice in Kakisora3\\Kakisora3.ini under\n"
-    "%APPDATA%.\n";
+constexpr char16_t HomeName[] = u"%APPDATA%";
+constexpr std::string_view HomeNote = "\n";
 #else
-    "Ticking the check box stores the choice in Kakisora3/Kakisora3.ini under\n"
-    "$XDG_CONFIG_HOME (~/.config by default). See mojitally(1).\n";
+constexpr char16_t HomeName[] = u"$XDG_CONFIG_HOME";
+constexpr std::string_view HomeNote = " (~/.config by default). See mojitally(1).\n";
 #endif
 
 }  // namespace
 
 std::optional<std::string> InformationRequested(std::u16string_view firstArgument) {
     if (firstArgument == u"--help")
-        return "Usage: " + std::string(CommandName) + std::string(Usage);
+        return "Usage: " + std::string(CommandName) + std::string(Usage) +
+               Platform::EncodeUtf8(SettingsFile(HomeName)) + std::string(HomeNote);
     if (firstArgument == u"--version") {
         return std::string(CommandName) + " " MOJITALLY_VERSION_STRING "\n";
     }
     return std::nullopt;
+}
+
+std::u16string SettingsFile(std::u16string_view home) {
+    using mojitally::Platform::PathDelimiter;
+    return std::u16string(home) + PathDelimiter + u"Kakisora3" + PathDelimiter + u"Kakisora3.ini";
 }
 
 }  // namespace mojitally::ProgramOptions

@@ -5,16 +5,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-build=build/fuzz
-cmake --preset fuzz >/dev/null
-cmake --build --preset fuzz
-
-names=("$@")
-if [ ${#names[@]} -eq 0 ]; then
-  for target in "$build"/tests/fuzz/fuzz_*; do names+=("${target##*/fuzz_}"); done
-fi
-
-export ASAN_OPTIONS="halt_on_error=1:detect_leaks=1"
+source scripts/fuzz-targets.sh
 for name in "${names[@]}"; do
   seeds="tests/fuzz/corpus/$name"
   merged="$build/merged/$name"

@@ -8,16 +8,7 @@ cd "$(dirname "$0")/.."
 seconds="${1:-10}"
 shift || true
 
-build=build/fuzz
-cmake --preset fuzz -DMOJITALLY_WERROR="${MOJITALLY_WERROR:-OFF}" >/dev/null
-cmake --build --preset fuzz
-
-names=("$@")
-if [ ${#names[@]} -eq 0 ]; then
-  for target in "$build"/tests/fuzz/fuzz_*; do names+=("${target##*/fuzz_}"); done
-fi
-
-export ASAN_OPTIONS="halt_on_error=1:detect_leaks=1"
+source scripts/fuzz-targets.sh
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
 # Other work on the machine slows a run, so each line gives the CPU time the target had and the
 # load average over the last minute at its start and end beside the executions.

@@ -4,14 +4,16 @@
 #include <exception>
 #include <memory>
 #include <string>
+#include <utility>
 
+#include "app/Form_MojitallyMain_Layout.h"
 #include "app/Program.h"
 #include "app/ProgramOptions.h"
 #include "app/qt/Assets.h"
-#include "gui/core/Application.h"
 #include "gui/qt/ApplicationStart.h"
 #include "gui/qt/FontSubstitutes.h"
 #include "gui/qt/PlatformChoice.h"
+#include "gui/qt/QtApplication.h"
 #include "gui/qt/QtFormHost.h"
 #include "platform/files/SettingsSaver.h"
 #include "platform/os/OsServices.h"
@@ -21,7 +23,7 @@ using namespace mojitally;
 
 namespace {
 
-int Run(char* program) {
+int Run(char* program, std::u16string argument1) {
     Gui::ChoosePlatform();
     // The command line is the program's own: Qt would take options such as "-platform" from it.
     int qtArgc = 1;
@@ -36,14 +38,14 @@ int Run(char* program) {
         // Started after the application and stopped before it.
         Modules::Running modules(Program::ProgramModules());
         Assets::Register();
-        Gui::InstallFontSubstitutes(Assets::IconFont());
+        Gui::InstallFontSubstitutes(Assets::IconFont(), Form_MojitallyMain::WindowFonts());
         Gui::QtFormHost host;
         // The icon goes to the window manager only: decoding its seven sizes can follow the
         // first frame.
         host.AfterFirstPaint([] { QApplication::setWindowIcon(Assets::ProgramIcon()); });
-        return Program::RunMainWindow(host);
+        return Program::RunMainWindow(host, std::move(argument1));
     } catch (const std::exception& error) {
-        Gui::ReportError(error);
+        Gui::ReportQtError(error);
         return 1;
     }
 }
@@ -53,7 +55,8 @@ int Run(char* program) {
 int main(int argc, char** argv) {
     std::setlocale(LC_ALL, "");
     Platform::SetCommandLine(argc, argv);
-    if (auto text = ProgramOptions::InformationRequested(Platform::CommandLineArg(1))) {
+    std::u16string argument1 = Platform::CommandLineArg(1);
+    if (auto text = ProgramOptions::InformationRequested(argument1)) {
         std::fputs(text->c_str(), stdout);
         return std::fflush(stdout) == 0 ? 0 : 1;
     }
@@ -62,9 +65,9 @@ int main(int argc, char** argv) {
     try {
         // A program may be started with no arguments at all, not even its name.
         std::string name = Platform::Identity::CommandName;
-        return Run(argc > 0 ? argv[0] : name.data());
+        return Run(argc > 0 ? argv[0] : name.data(), std::move(argument1));
     } catch (const std::exception& error) {
-        Gui::ReportError(error);
+        Gui::ReportQtError(error);
         return 1;
     }
 }

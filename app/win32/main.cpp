@@ -2,13 +2,16 @@
 
 #include <clocale>
 #include <exception>
+#include <string>
+#include <utility>
 
+#include "app/Form_MojitallyMain_Layout.h"
 #include "app/Program.h"
 #include "app/ProgramOptions.h"
 #include "app/win32/Information.h"
-#include "gui/core/Application.h"
 #include "gui/win32/EmbeddedResource.h"
 #include "gui/win32/TextEngine.h"
+#include "gui/win32/Win32Application.h"
 #include "gui/win32/Win32FormHost.h"
 #include "platform/os/OsServices.h"
 #include "platform/os/SystemLibrary.h"
@@ -24,18 +27,20 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
     std::setlocale(LC_ALL, "");
     // Windows keeps the arguments in its own UTF-16 command line.
     Platform::SetCommandLine(0, nullptr);
-    if (auto text = ProgramOptions::InformationRequested(Platform::CommandLineArg(1))) {
+    std::u16string argument1 = Platform::CommandLineArg(1);
+    if (auto text = ProgramOptions::InformationRequested(argument1)) {
         Win32Program::ShowInformation(*text);
         return 0;
     }
     CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
     try {
         Modules::Running modules(Program::ProgramModules());
-        Gui::TextEngine::Instance().SetIconFont(Gui::EmbeddedResource("MojitallyIcons.ttf"));
+        Gui::TextEngine::Instance().SetIconFont(Gui::EmbeddedResource("MojitallyIcons.ttf"),
+                                                Form_MojitallyMain::WindowFonts().Icons);
         Gui::Win32FormHost host;
-        return Program::RunMainWindow(host);
+        return Program::RunMainWindow(host, std::move(argument1));
     } catch (const std::exception& error) {
-        Gui::ReportError(error);
+        Gui::ReportWin32Error(error);
         return 1;
     }
 }

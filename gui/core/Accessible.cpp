@@ -3,6 +3,8 @@
 #include <cmath>
 #include <limits>
 
+#include "gui/core/Topmost.h"
+
 namespace mojitally::Gui {
 namespace {
 
@@ -45,12 +47,8 @@ bool AccessibleParts::Checked(size_t index) const {
     return part.Checked && part.Checked();
 }
 
-// Later parts lie over earlier ones, as later controls are painted over earlier ones.
 std::optional<size_t> AccessibleParts::PartAt(PointF at) const {
-    for (size_t i = Count(); i-- > 0;) {
-        if (Bounds(i).Contains(at.X, at.Y)) return i;
-    }
-    return {};
+    return Topmost(Count(), [&](size_t i) { return Bounds(i).Contains(at.X, at.Y); });
 }
 
 // The window leads to its first and last parts only, and a part to its neighbours only: the

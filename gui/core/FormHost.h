@@ -63,6 +63,10 @@ class FormHost {
     virtual void MoveWindow(PointF topLeft) = 0;
     // Reports an error that left an event handler; the program goes on.
     virtual void ReportError(const std::exception& error) = 0;
+
+    // From the program, once the form is shown: runs the window system's message loop until the
+    // window has closed; the program's exit status.
+    virtual int RunMessageLoop() = 0;
 };
 
 }  // namespace mojitally::Gui

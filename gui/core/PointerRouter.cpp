@@ -11,7 +11,9 @@
 //   the drag; no event reaches a handler.
 #include "gui/core/PointerRouter.h"
 
-#include <algorithm>
+#include <utility>
+
+#include "gui/core/Topmost.h"
 
 namespace mojitally::Gui {
 namespace {
@@ -82,10 +84,10 @@ void PointerRouter::Deliver(Control* target, const PointerEvent& event) {
 }
 
 Control* PointerRouter::TargetAt(float x, float y) const {
-    auto hit = std::find_if(controls_.rbegin(), controls_.rend(), [&](const auto& control) {
-        return control->TakesPointer() && control->Bounds().Contains(x, y);
+    const auto hit = Topmost(controls_.size(), [&](size_t i) {
+        return controls_[i]->TakesPointer() && controls_[i]->Bounds().Contains(x, y);
     });
-    return hit == controls_.rend() ? nullptr : hit->get();
+    return hit ? controls_[*hit].get() : nullptr;
 }
 
 }  // namespace mojitally::Gui

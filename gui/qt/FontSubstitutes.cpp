@@ -6,14 +6,8 @@
 #include <QStringList>
 #include <stdexcept>
 
-#include "platform/os/ProgramIdentity.h"
-
 namespace mojitally::Gui {
 namespace {
-
-QString ToQString(std::u16string_view name) {
-    return QString::fromUtf16(name.data(), qsizetype(name.size()));
-}
 
 // Debian's IPAex Gothic, then other common Japanese Gothic families.
 const QStringList JapaneseSubstitutes{"IPAexGothic", "IPAGothic", "Noto Sans CJK JP", "VL Gothic",
@@ -21,14 +15,14 @@ const QStringList JapaneseSubstitutes{"IPAexGothic", "IPAGothic", "Noto Sans CJK
 
 }  // namespace
 
-void InstallFontSubstitutes(const QByteArray& iconFont) {
-    for (auto name : Platform::Identity::JapaneseUiFonts)
-        QFont::insertSubstitutions(ToQString(name), JapaneseSubstitutes);
+void InstallFontSubstitutes(const QByteArray& iconFont, const FontFamilies& families) {
+    for (const std::u16string& name : families.JapaneseUi)
+        QFont::insertSubstitutions(QString::fromStdU16String(name), JapaneseSubstitutes);
     const int id = QFontDatabase::addApplicationFontFromData(iconFont);
-    const QStringList families = QFontDatabase::applicationFontFamilies(id);
-    if (families.isEmpty()) throw std::runtime_error("The icon font could not be loaded");
-    for (auto name : Platform::Identity::IconFonts)
-        QFont::insertSubstitution(ToQString(name), families.first());
+    const QStringList loaded = QFontDatabase::applicationFontFamilies(id);
+    if (loaded.isEmpty()) throw std::runtime_error("The icon font could not be loaded");
+    for (const std::u16string& name : families.Icons)
+        QFont::insertSubstitution(QString::fromStdU16String(name), loaded.first());
 }
 
 // Fonts are installed before the first paint and stay, so each answer is kept.

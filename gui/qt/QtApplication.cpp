@@ -1,7 +1,8 @@
+#include "gui/qt/QtApplication.h"
+
 #include <QApplication>
 #include <QMessageBox>
 
-#include "gui/core/Application.h"
 #include "gui/core/ErrorDialog.h"
 
 namespace mojitally::Gui {
@@ -17,15 +18,15 @@ bool DialogWanted() {
 
 }  // namespace
 
-int RunMessageLoop() {
+int RunQtMessageLoop() {
     return QApplication::exec();
 }
 
-void ProcessPendingMessages() {
+void ProcessQtEvents() {
     QCoreApplication::processEvents();
 }
 
-void ReportError(const std::exception& error) {
+void ReportQtError(const std::exception& error) {
     WriteErrorLine(error);
     if (DialogWanted()) {
         const ErrorDialogText text = ErrorDialogFor(error, mojitally::UserLanguage());

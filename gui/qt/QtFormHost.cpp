@@ -9,17 +9,18 @@
 #include <QWindow>
 #include <utility>
 
-#include "gui/core/Application.h"
 #include "gui/core/Form.h"
 #include "gui/core/Placement.h"
 #include "gui/qt/DesktopMotionWatch.h"
 #include "gui/qt/FontCoverage.h"
 #include "gui/qt/MappedGifDecoder.h"
 #include "gui/qt/QtAccessible.h"
+#include "gui/qt/QtApplication.h"
 #include "gui/qt/QtCanvas.h"
 #include "gui/qt/QtGeometry.h"
 #include "gui/qt/QtTimer.h"
 #include "gui/qt/X11WorkArea.h"
+#include "platform/os/OsServices.h"
 
 namespace mojitally::Gui {
 namespace {
@@ -212,6 +213,14 @@ void QtFormHost::Invalidate(const RectF& rect) {
     update(ToAlignedQRect(rect));
 }
 
+void QtFormHost::ProcessMessages() {
+    ProcessQtEvents();
+}
+
+void QtFormHost::Sleep(int milliseconds) {
+    Platform::SleepMilliseconds(milliseconds);
+}
+
 void QtFormHost::Close() {
     close();
 }
@@ -227,6 +236,14 @@ PointF QtFormHost::WindowPosition() const {
 
 void QtFormHost::MoveWindow(PointF topLeft) {
     move(ToQPoint(topLeft));
+}
+
+void QtFormHost::ReportError(const std::exception& error) {
+    ReportQtError(error);
+}
+
+int QtFormHost::RunMessageLoop() {
+    return RunQtMessageLoop();
 }
 
 }  // namespace mojitally::Gui

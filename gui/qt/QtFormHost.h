@@ -4,8 +4,8 @@
 #include <memory>
 #include <vector>
 
+#include "gui/core/FormHost.h"
 #include "gui/core/FormLayout.h"
-#include "gui/core/SystemFormHost.h"
 #include "gui/core/TextMetricsCache.h"
 #include "gui/qt/FormWidget.h"
 #include "gui/qt/X11Visibility.h"
@@ -16,7 +16,7 @@ class DesktopMotionWatch;
 
 // The one Qt widget of a form: it receives every paint and pointer event of the window and
 // hands it to the form, which decides what happens, and it is the form's window system.
-class QtFormHost : public FormWidget, public SystemFormHost {
+class QtFormHost : public FormWidget, public FormHost {
   public:
     QtFormHost();
     ~QtFormHost() override;
@@ -32,10 +32,14 @@ class QtFormHost : public FormWidget, public SystemFormHost {
 
     void Invalidate() override;
     void Invalidate(const RectF& rect) override;
+    void ProcessMessages() override;
+    void Sleep(int milliseconds) override;
     void Close() override;
     bool StartSystemMove() override;
     PointF WindowPosition() const override;
     void MoveWindow(PointF topLeft) override;
+    void ReportError(const std::exception& error) override;
+    int RunMessageLoop() override;
 
     Form& HostedForm() const override { return *form_; }
     // Runs `work` once the window's first paint is on the screen: for what the first frame need

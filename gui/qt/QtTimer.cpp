@@ -6,15 +6,10 @@ QtTimer::QtTimer() {
     clock_.start();
     timer_.setSingleShot(true);
     timer_.setTimerType(Qt::PreciseTimer);
-    // A copy, so that the callback may set the next one.
-    QObject::connect(&timer_, &QTimer::timeout, [this] {
-        const std::function<void()> due = due_;
-        if (due) due();
-    });
+    QObject::connect(&timer_, &QTimer::timeout, [this] { Fire(); });
 }
 
-void QtTimer::CallAfter(int milliseconds, std::function<void()> due) {
-    due_ = std::move(due);
+void QtTimer::Start(int milliseconds) {
     timer_.start(milliseconds);
 }
 

@@ -13,12 +13,13 @@ class QtTimer : public Timer {
     QtTimer();
 
     int64_t Now() const override { return clock_.elapsed(); }
-    void CallAfter(int milliseconds, std::function<void()> due) override;
+
+  protected:
+    void Start(int milliseconds) override;
 
   private:
     QElapsedTimer clock_;
     QTimer timer_;
-    std::function<void()> due_;
 };
 
 }  // namespace mojitally::Gui

@@ -5,7 +5,6 @@
 
 #include "gui/win32/PrivateFontCollection.h"
 #include "gui/win32/SystemFunctions.h"
-#include "platform/os/ProgramIdentity.h"
 
 namespace mojitally::Gui {
 namespace {
@@ -99,7 +98,8 @@ TextEngine::TextEngine() {
     Check(factory_->CreateRenderingParams(&rendering_), "rendering parameters");
 }
 
-void TextEngine::SetIconFont(std::string_view fontFile) {
+void TextEngine::SetIconFont(std::string_view fontFile, std::vector<std::u16string> iconFamilies) {
+    iconFamilies_ = std::move(iconFamilies);
     icons_ = LoadPrivateFontCollection(factory_.Get(), fontFile);
     ComPtr<IDWriteFontFamily> family;
     ComPtr<IDWriteLocalizedStrings> names;
@@ -122,8 +122,7 @@ bool TextEngine::SystemHas(const std::wstring& family) const {
 TextEngine::Family TextEngine::Resolve(const std::u16string& family) {
     const std::wstring name = Wide(family);
     if (SystemHas(name)) return {name, nullptr};
-    using mojitally::Platform::Identity::IconFonts;
-    if (std::find(IconFonts.begin(), IconFonts.end(), family) != IconFonts.end() && icons_) {
+    if (icons_ && std::ranges::find(iconFamilies_, family) != iconFamilies_.end()) {
         return {iconFamily_, icons_.Get()};
     }
     for (const wchar_t* fallback : JapaneseFallbacks) {

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "gui/core/Canvas.h"
 
@@ -19,8 +20,8 @@ class TextEngine {
   public:
     static TextEngine& Instance();
 
-    // The program's own icon font, for the icon font names the system lacks.
-    void SetIconFont(std::string_view fontFile);
+    // The program's own icon font, for the icon families the system lacks.
+    void SetIconFont(std::string_view fontFile, std::vector<std::u16string> iconFamilies);
 
     IDWriteGdiInterop& Interop() { return *interop_.Get(); }
 
@@ -47,6 +48,7 @@ class TextEngine {
     Microsoft::WRL::ComPtr<IDWriteFontCollection> icons_;
     Microsoft::WRL::ComPtr<IDWriteRenderingParams> rendering_;
     std::wstring iconFamily_;
+    std::vector<std::u16string> iconFamilies_;
     std::map<std::pair<std::u16string, float>, Microsoft::WRL::ComPtr<IDWriteTextFormat>> formats_;
 };
 

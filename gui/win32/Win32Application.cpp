@@ -1,8 +1,9 @@
+#include "gui/win32/Win32Application.h"
+
 #include <windows.h>
 
 #include <string>
 
-#include "gui/core/Application.h"
 #include "gui/core/ErrorDialog.h"
 #include "gui/win32/EmbeddedResource.h"
 
@@ -15,7 +16,7 @@ std::wstring Wide(const std::u16string& text) {
 
 }  // namespace
 
-int RunMessageLoop() {
+int RunWin32MessageLoop() {
     MSG message;
     while (GetMessageW(&message, nullptr, 0, 0) > 0) {
         TranslateMessage(&message);
@@ -25,7 +26,7 @@ int RunMessageLoop() {
 }
 
 // A quit met here is posted again, for the message loop to end on.
-void ProcessPendingMessages() {
+void ProcessWin32Messages() {
     MSG message;
     while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
         if (message.message == WM_QUIT) {
@@ -37,7 +38,7 @@ void ProcessPendingMessages() {
     }
 }
 
-void ReportError(const std::exception& error) {
+void ReportWin32Error(const std::exception& error) {
     WriteErrorLine(error);
     if (ErrorDialogsSwitchedOff()) return;
     const ErrorDialogText text = ErrorDialogFor(error, mojitally::UserLanguage());

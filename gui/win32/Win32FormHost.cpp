@@ -14,8 +14,10 @@
 #include "gui/win32/DesktopMotion.h"
 #include "gui/win32/EmbeddedResource.h"
 #include "gui/win32/Win32Accessible.h"
+#include "gui/win32/Win32Application.h"
 #include "gui/win32/Win32Canvas.h"
 #include "gui/win32/Win32Timer.h"
+#include "platform/os/OsServices.h"
 
 namespace mojitally::Gui {
 namespace {
@@ -239,7 +241,7 @@ std::unique_ptr<Timer> Win32FormHost::CreateTimer() {
 
 void Win32FormHost::FireTimer(UINT_PTR id) {
     for (Win32Timer* timer : timers_) {
-        if (timer->Id() == id) return timer->Fire();
+        if (timer->Id() == id) return timer->FireFromMessage();
     }
 }
 
@@ -275,6 +277,22 @@ PointF Win32FormHost::WindowPosition() const {
 void Win32FormHost::MoveWindow(PointF topLeft) {
     SetWindowPos(window_, nullptr, int(std::lround(topLeft.X)), int(std::lround(topLeft.Y)), 0, 0,
                  SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOSIZE);
+}
+
+void Win32FormHost::ProcessMessages() {
+    ProcessWin32Messages();
+}
+
+void Win32FormHost::Sleep(int milliseconds) {
+    Platform::SleepMilliseconds(milliseconds);
+}
+
+void Win32FormHost::ReportError(const std::exception& error) {
+    ReportWin32Error(error);
+}
+
+int Win32FormHost::RunMessageLoop() {
+    return RunWin32MessageLoop();
 }
 
 }  // namespace mojitally::Gui

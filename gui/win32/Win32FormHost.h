@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "gui/core/FormHost.h"
 #include "gui/core/PointerRouter.h"
-#include "gui/core/SystemFormHost.h"
 #include "gui/core/TextMetricsCache.h"
 #include "gui/win32/DevicePixels.h"
 #include "gui/win32/Win32Accessible.h"
@@ -21,7 +21,7 @@ class Win32Timer;
 // The one window of a form: it turns the window's messages into the form's paint and pointer
 // events, and it is the form's window system. Sizes scale with the window's DPI; the form sees
 // logical pixels, the screen positions stay in device pixels.
-class Win32FormHost : public SystemFormHost {
+class Win32FormHost : public FormHost {
   public:
     Win32FormHost() = default;
     ~Win32FormHost() override;
@@ -39,12 +39,16 @@ class Win32FormHost : public SystemFormHost {
 
     void Invalidate() override { InvalidateRect(window_, nullptr, FALSE); }
     void Invalidate(const RectF& rect) override;
+    void ProcessMessages() override;
+    void Sleep(int milliseconds) override;
     void Close() override {
         if (window_) DestroyWindow(window_);
     }
     bool StartSystemMove() override;
     PointF WindowPosition() const override;
     void MoveWindow(PointF topLeft) override;
+    void ReportError(const std::exception& error) override;
+    int RunMessageLoop() override;
     void AccessibleFocusMoved(size_t part) override {
         if (accessible_) accessible_->FocusMoved(part);
     }

@@ -26,19 +26,15 @@ int64_t Win32Timer::Now() const {
 }
 
 // The system rounds shorter times up to its minimum of 10 ms.
-void Win32Timer::CallAfter(int milliseconds, std::function<void()> due) {
-    due_ = std::move(due);
+void Win32Timer::Start(int milliseconds) {
     SetTimer(window_, id_, UINT(std::max(milliseconds, 0)), nullptr);
 }
 
-// Taken out first, so that the callback may set the next one. SetTimer on a live timer starts
-// it again with its new time, so the timer is killed only when the callback set no other: each
-// of these calls is a round trip to the window server under Wine.
-void Win32Timer::Fire() {
-    const std::function<void()> due = std::move(due_);
-    due_ = nullptr;
-    if (due) due();
-    if (!due_) KillTimer(window_, id_);
+// SetTimer on a live timer starts it again with its new time, so the timer is killed only when
+// the callback set no other: each of these calls is a round trip to the window server under Wine.
+void Win32Timer::FireFromMessage() {
+    Fire();
+    if (!Pending()) KillTimer(window_, id_);
 }
 
 }  // namespace mojitally::Gui

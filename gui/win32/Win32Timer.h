@@ -17,15 +17,17 @@ class Win32Timer : public Timer {
     ~Win32Timer() override;
 
     int64_t Now() const override;
-    void CallAfter(int milliseconds, std::function<void()> due) override;
-    void Fire();
+    // From the window's WM_TIMER of this timer.
+    void FireFromMessage();
     UINT_PTR Id() const { return id_; }
+
+  protected:
+    void Start(int milliseconds) override;
 
   private:
     HWND window_;
     UINT_PTR id_;
     std::vector<Win32Timer*>& live_;
-    std::function<void()> due_;
 };
 
 }  // namespace mojitally::Gui

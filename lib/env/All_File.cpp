@@ -2,7 +2,6 @@
 
 #include <mojitally/Unit_Type.h>
 #include "platform/os/OsServices.h"
-#include "platform/os/ProgramIdentity.h"
 
 namespace mojitally::All_File {
 namespace {
@@ -16,8 +15,7 @@ std::u16string_view SeparatorsOf(PathRules rules) {
 const bool& IsWindows11 = isWindows11;
 
 std::u16string IconFontNameFor(bool windows11) {
-    return windows11 ? Platform::Identity::Windows11IconFont
-                     : Platform::Identity::Windows10IconFont;
+    return windows11 ? u"Segoe Fluent Icons" : u"Segoe MDL2 Assets";
 }
 
 void InitializeModule() {

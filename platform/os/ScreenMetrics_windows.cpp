@@ -3,25 +3,18 @@
 #include <shellscalingapi.h>
 
 #include "platform/os/ScreenMetrics.h"
+#include "platform/os/SystemLibrary.h"
 
 namespace mojitally::Platform {
 namespace {
 
-// GetDpiForMonitor exists from Windows 8.1 on; before that every monitor has the system's value.
-using GetDpiForMonitorFunction = HRESULT(WINAPI*)(HMONITOR, MONITOR_DPI_TYPE, UINT*, UINT*);
-
-GetDpiForMonitorFunction LoadGetDpiForMonitor() {
-    HMODULE shcore = LoadLibraryW(L"shcore.dll");
-    FARPROC address = shcore ? GetProcAddress(shcore, "GetDpiForMonitor") : nullptr;
-    return reinterpret_cast<GetDpiForMonitorFunction>(reinterpret_cast<void*>(address));
-}
-
+// shcore.dll is not among the libraries the program imports, so it comes from the system folder
+// alone. A monitor the system cannot answer for keeps the system's value.
 int32_t MonitorDpi(HMONITOR monitor, int32_t systemDpi) {
-    static const GetDpiForMonitorFunction getDpiForMonitor = LoadGetDpiForMonitor();
+    static auto* const getDpiForMonitor =
+        SystemFunction<decltype(GetDpiForMonitor)>("shcore.dll", "GetDpiForMonitor");
     UINT x = 0, y = 0;
-    if (!getDpiForMonitor || FAILED(getDpiForMonitor(monitor, MDT_EFFECTIVE_DPI, &x, &y))) {
-        return systemDpi;
-    }
+    if (FAILED(getDpiForMonitor(monitor, MDT_EFFECTIVE_DPI, &x, &y))) return systemDpi;
     return static_cast<int32_t>(y);
 }
 

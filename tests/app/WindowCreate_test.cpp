@@ -5,7 +5,6 @@
 #include "app/Form_MojitallyMain.h"
 #include "app/Form_MojitallyMain_Layout.h"
 #include "gui/qt/QtFormHost.h"
-#include "tests/support/ScopedCommandLine.h"
 #include "tests/support/TempDir.h"
 
 using namespace mojitally;
@@ -14,7 +13,6 @@ namespace {
 
 using mojitally::Form_MojitallyMain::MainLayout;
 using mojitally::Form_MojitallyMain::TFormMojitallyMain;
-using mojitally::TestSupport::ScopedCommandLine;
 
 TEST(WindowCreate, UnknownHandlerNamesStopCreation) {
     struct Row {
@@ -49,9 +47,8 @@ TEST(WindowCreate, ReadsCountAndSettingsAndReleasesThem) {
     std::filesystem::create_directories(home.Dir() / "Kakisora3");
     TestSupport::WriteFile(home.Dir() / "Kakisora3/Kakisora3.ini",
                            "[Option]\r\nInputCharCountOneDayMessageDialogVisible=1\r\n");
-    ScopedCommandLine arguments({"mojitally", "12345", "ignored"});
     Gui::QtFormHost host;
-    TFormMojitallyMain form(host);
+    TFormMojitallyMain form(host, u"12345");
     EXPECT_EQ(form.InputCharCount, 12345);
     EXPECT_EQ(form.IniFileName, home.Dir().Path16() + u"/Kakisora3/Kakisora3.ini");
     EXPECT_TRUE(form.Checked);
@@ -62,7 +59,6 @@ TEST(WindowCreate, ReadsCountAndSettingsAndReleasesThem) {
 
 TEST(WindowCreate, MissingArgumentAndSettingsGiveDefaults) {
     TestSupport::TempHome home;
-    ScopedCommandLine arguments({"mojitally"});
     Gui::QtFormHost host;
     TFormMojitallyMain form(host);
     EXPECT_EQ(form.InputCharCount, 0);

@@ -43,7 +43,7 @@ TEST(WindowInput, Argument1OfAnyContentGivesTheCount) {
         SCOPED_TRACE(row.name);
         TestSupport::ScopedCommandLine arguments({"mojitally", row.argument.c_str()});
         TestSupport::RecordingHost host;
-        Form_MojitallyMain::TFormMojitallyMain form(host);
+        Form_MojitallyMain::TFormMojitallyMain form(host, Platform::CommandLineArg(1));
         EXPECT_EQ(form.InputCharCount, row.count);
         TestSupport::RecordingCanvas canvas;
         form.PaintAll(canvas, form.ClientRect());

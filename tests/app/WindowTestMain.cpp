@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include <mojitally/Modules.h>
+#include "app/Form_MojitallyMain_Layout.h"
 #include "app/qt/Assets.h"
 #include "gui/qt/FontSubstitutes.h"
 #include "platform/os/OsServices.h"
@@ -22,6 +23,6 @@ int main(int argc, char** argv) {
     Modules::Running modules(Modules::LibraryModules());
     QApplication application(argc, argv);
     Assets::Register();
-    Gui::InstallFontSubstitutes(Assets::IconFont());
+    Gui::InstallFontSubstitutes(Assets::IconFont(), Form_MojitallyMain::WindowFonts());
     return RUN_ALL_TESTS();
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -22,18 +23,39 @@ struct Recorder {
     }
 };
 
-TEST(Modules, StartInDependencyOrderAndStopInReverse) {
+TEST(Modules, StartInListOrderAndStopInReverse) {
+    std::vector<std::string> listed;
+    for (const Module& module : LibraryModules()) listed.emplace_back(module.Name);
     Recorder recorder;
     {
         Running running(LibraryModules(), recorder.AsTrace());
         EXPECT_FALSE(Unit_Type::IconFontName.empty()) << "All_File sets the icon font at start";
     }
-    const std::vector<std::string> order = {
-        "Unit_Str",           "All_File",         "Vcl_Screen", "All_Screen",
-        "Unit_PrintDefaults", "Unit_Rect",        "All_Draw",   "Unit_Mail",
-        "Unit_DateTime",      "Unit_DateTimeStr", "Unit_Type"};
-    EXPECT_EQ(recorder.initialized, order);
-    EXPECT_EQ(recorder.finalized, std::vector<std::string>(order.rbegin(), order.rend()));
+    EXPECT_EQ(recorder.initialized, listed);
+    EXPECT_EQ(recorder.finalized, std::vector<std::string>(listed.rbegin(), listed.rend()));
+}
+
+// Each pair: a module, and one that the first uses while it starts or stops, which must be
+// running by then.
+TEST(Modules, EachStartsAfterWhatItUses) {
+    const struct {
+        std::string user, used;
+    } rows[] = {
+        {"All_File", "Unit_Str"},          {"All_Screen", "Vcl_Screen"},
+        {"Unit_DateTimeStr", "Unit_Str"},  {"Unit_DateTimeStr", "Unit_DateTime"},
+        {"Unit_Type", "Unit_DateTimeStr"}, {"Unit_Type", "All_File"},
+    };
+    std::vector<std::string> listed;
+    for (const Module& module : LibraryModules()) listed.emplace_back(module.Name);
+    const auto place = [&](const std::string& name) {
+        return std::find(listed.begin(), listed.end(), name) - listed.begin();
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.user + " uses " + row.used);
+        ASSERT_LT(place(row.used), std::ssize(listed));
+        EXPECT_LT(place(row.used), place(row.user));
+    }
+    EXPECT_EQ(listed.front(), "Unit_Str") << "every module converts text";
 }
 
 TEST(Modules, RunOnlyOnceAtATime) {

@@ -13,7 +13,8 @@ namespace mojitally::TestSupport {
 // A window system that writes down what a form asks of it, for tests that drive a form through
 // Form::RoutePointer without a display. Its log reads like "invalidate;process;sleep 200;close;".
 // It answers StartSystemMove with SystemMove, keeps the window where MoveWindow puts it, runs
-// OnProcessMessages (when set) as the pending messages, and keeps the errors it is given. A test
+// OnProcessMessages (when set) as the pending messages and OnMessageLoop as the message loop, and
+// keeps the errors it is given. A test
 // makes it and hands it to the form it drives.
 class RecordingHost : public Gui::FormHost {
   public:
@@ -65,11 +66,17 @@ class RecordingHost : public Gui::FormHost {
         Log += "error;";
         Errors.emplace_back(error.what());
     }
+    int RunMessageLoop() override {
+        Log += "loop;";
+        return OnMessageLoop ? OnMessageLoop() : 0;
+    }
 
     std::string Log;
     bool SystemMove = true;
     Gui::PointF Position{355, 282};
     std::function<void()> OnProcessMessages;
+    // The message loop's work, whose result is its exit status.
+    std::function<int()> OnMessageLoop;
     std::vector<std::string> Errors;
 
   private:

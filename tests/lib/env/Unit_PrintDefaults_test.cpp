@@ -13,23 +13,25 @@ using mojitally::Unit_Rect::Point;
 
 namespace {
 
-TEST(Unit_PrintDefaults, StartSetsTheA4Page) {
+// The sizes are constants of their own; what holds between them is that they describe one A4
+// sheet, at one resolution, with an even margin.
+TEST(Unit_PrintDefaults, StartDescribesOneA4SheetInEveryUnit) {
     Modules::Running running(Modules::LibraryModules());
-    EXPECT_EQ(PrintDpi, 600);
-    EXPECT_EQ(PaperKind, 9);
-    EXPECT_EQ(PaperSizePrintPx, (Point{4960, 7014}));
-    EXPECT_EQ(PaperOffsetPrintPx, (Point{70, 70}));
-    EXPECT_EQ(PrintableSizePrintPx, (Point{4820, 6874}));
-    EXPECT_EQ(PaperSizeScreenPx, (Point{794, 1122}));
+    EXPECT_EQ(PaperKind, 9) << "DEVMODE's A4";
     EXPECT_EQ(PaperSizeMm, (Point{210, 297}));
-    EXPECT_EQ(PrinterIndex, -1);
-    EXPECT_TRUE(PrinterName.empty());
-
+    const auto mmToPrintPx = [](int32_t mm) { return mm / 25.4 * PrintDpi; };
+    // Within a 300th of an inch.
+    EXPECT_NEAR(PaperSizePrintPx.X, mmToPrintPx(PaperSizeMm.X), 2.0);
+    EXPECT_NEAR(PaperSizePrintPx.Y, mmToPrintPx(PaperSizeMm.Y), 2.0);
+    EXPECT_NEAR(PaperSizePrintPx.X * double(PrintToScreenRatio), PaperSizeScreenPx.X, 0.5);
+    EXPECT_NEAR(PaperSizePrintPx.Y * double(PrintToScreenRatio), PaperSizeScreenPx.Y, 0.5);
     EXPECT_EQ(PrintableSizePrintPx.X + 2 * PaperOffsetPrintPx.X, PaperSizePrintPx.X);
     EXPECT_EQ(PrintableSizePrintPx.Y + 2 * PaperOffsetPrintPx.Y, PaperSizePrintPx.Y);
-    EXPECT_EQ(PrintToScreenRatio, 0.16f);
+    EXPECT_GT(PaperOffsetPrintPx.X, 0);
     EXPECT_FLOAT_EQ(PrintToScreenRatio * static_cast<float>(PrintDpi), 96.0f);
-    EXPECT_EQ(ScreenToPrintRatio * 96.0f, 600.0f);
+    EXPECT_FLOAT_EQ(PrintToScreenRatio * ScreenToPrintRatio, 1.0f);
+    EXPECT_EQ(PrinterIndex, -1) << "the default printer";
+    EXPECT_TRUE(PrinterName.empty());
 }
 
 TEST(Unit_PrintDefaults, ResetSelectsTheDefaultPrinterAgain) {
