@@ -36,7 +36,7 @@ consume() {
   shift
   cmake -S tests/consumer -B "$work/$name" -G Ninja "$@" >"$work/$name.log" ||
     { cat "$work/$name.log" >&2; exit 1; }
-  cmake --build "$work/$name" --target consumer >"$work/$name.log" ||
+  cmake --build "$work/$name" >"$work/$name.log" ||
     { cat "$work/$name.log" >&2; exit 1; }
   run_consumer "$work/$name/consumer" "$name"
 }

@@ -58,8 +58,10 @@ RGengoInfo ParseGengoLine(std::u16string_view line) {
     info.EndMonth = NumberField(line, 13, 2);
     info.EndDay = NumberField(line, 15, 2);
     if (line.size() >= 17) {
-        info.GengoChar = line.substr(16, 1);
-        info.GengoName = line.substr(17);
+        // Made, not assigned from the view: GCC 12 at -O3 warns falsely (-Wrestrict) of the
+        // assignment once this is inlined into the loop over the lines.
+        info.GengoChar = std::u16string(line.substr(16, 1));
+        info.GengoName = std::u16string(line.substr(17));
     }
     return info;
 }
