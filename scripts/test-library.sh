@@ -54,7 +54,8 @@ run_consumer() {
 # runs it; --static asks for the static library's (-l:libmojitally.a, since the linker would
 # take the shared one where both are).
 pkg_link() {
-  local name=$1 pc_path=$2/lib/pkgconfig
+  local name=$1 prefix=$2
+  local pc_path=$prefix/lib/pkgconfig
   shift 2
   PKG_CONFIG_PATH="$pc_path" pkg-config --exists 'mojitally >= 2.0' ||
     fail "pkg-config does not find mojitally 2.0 in $pc_path"
@@ -64,7 +65,7 @@ pkg_link() {
   # shellcheck disable=SC2086 # the flags are words
   g++ -std=c++20 -Wall -Wextra -Werror tests/consumer/main.cpp -o "$work/$name" $flags ||
     fail "pkg-config's flags ($flags) do not link"
-  LD_LIBRARY_PATH="$2/lib" run_consumer "$work/$name" "$name"
+  LD_LIBRARY_PATH="$prefix/lib" run_consumer "$work/$name" "$name"
 }
 
 echo "library: static and shared in one prefix, configured without X11, found by find_package and pkg-config"
