@@ -12,6 +12,7 @@
 #include "tests/support/OnWindows.h"
 #include "tests/support/TempDir.h"
 
+using namespace mojitally;
 using namespace mojitally::Platform;
 using namespace mojitally::TestSupport;
 namespace fs = std::filesystem;
