@@ -14,6 +14,7 @@
 
 using namespace mojitally;
 
+using namespace mojitally;
 using namespace mojitally::Platform;
 using namespace mojitally::TestSupport;
 

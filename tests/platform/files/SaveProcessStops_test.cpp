@@ -21,6 +21,7 @@
 #include "tests/support/FuseMount.h"
 #include "tests/support/TempDir.h"
 
+using namespace mojitally;
 using namespace mojitally::Platform;
 using namespace mojitally::TestSupport;
 using namespace std::chrono_literals;
