@@ -189,14 +189,16 @@ cmake -S tests/consumer -B "$consumer" -G Ninja "$toolchain" -DCMAKE_PREFIX_PATH
 cmake --build "$consumer" --target consumer consumer_static >/dev/null
 # A DLL is found beside the program, as Windows looks for it first.
 cp "$work/windows/bin/libmojitally.dll" "$consumer/"
-x86_64-w64-mingw32-objdump -p "$consumer/consumer.exe" | grep -q 'DLL Name: libmojitally.dll' ||
+# What each program imports, read whole first: grep -q would end the pipe early.
+dlls() { x86_64-w64-mingw32-objdump -p "$1" | grep 'DLL Name'; }
+grep -q 'libmojitally.dll' <<<"$(dlls "$consumer/consumer.exe")" ||
   fail "Mojitally::lib is not the DLL on Windows"
-! x86_64-w64-mingw32-objdump -p "$consumer/consumer_static.exe" | grep -q 'libmojitally' ||
+! grep -q 'libmojitally' <<<"$(dlls "$consumer/consumer_static.exe")" ||
   fail "Mojitally::lib_static is not the static library on Windows"
 run_windows "$consumer/consumer.exe" DLL
 run_windows "$consumer/consumer_static.exe" static
 # Only the system's DLLs and its own: the compiler's runtime is built into the DLL.
-imports=$(x86_64-w64-mingw32-objdump -p "$work/windows/bin/libmojitally.dll" | grep 'DLL Name')
+imports=$(dlls "$work/windows/bin/libmojitally.dll")
 ! grep -qiE 'libstdc|libgcc|libwinpthread' <<<"$imports" || fail "the DLL needs the compiler's DLLs: $imports"
 /usr/lib/wine/wineserver -k 2>/dev/null || true
 echo "library: every consumer built and ran"
