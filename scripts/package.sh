@@ -26,8 +26,13 @@ library_package=$(ls "$build"/libmojitally[0-9]*_*.deb)
 # warnings and notes, and fail the package too.
 lintian --fail-on error --display-info "$package" "$library_package" "$dev_package" \
   2> >(grep -v '^running with root privileges' >&2) | tee "$build/lintian.log"
-if grep -q ' hardening-' "$build/lintian.log"; then
-  echo "package: lintian finds the program unhardened" >&2
+# The shared library calls no C function whose buffer sizes the compiler knows (its copies are
+# the standard strings' own), so no call of it can be fortified: lintian says so, and
+# hardening-check below checks the rest of its protections.
+library_name=$(dpkg-deb -f "$library_package" Package)
+if grep ' hardening-' "$build/lintian.log" |
+  grep -v "^I: $library_name: hardening-no-fortify-functions " | grep -q .; then
+  echo "package: lintian finds the program or the library unhardened" >&2
   exit 1
 fi
 
@@ -47,6 +52,10 @@ done
 # whose field names readelf translates ("型:" for "Type:" in Japanese): both run in the C locale.
 LC_ALL=C hardening-check --nocfprotection "$root/usr/bin/mojitally" ||
   fail "the program lacks a protection"
+library_root="$work/library"
+dpkg-deb -x "$library_package" "$library_root"
+LC_ALL=C hardening-check --nocfprotection --nofortify --nopie \
+  "$(find "$library_root" -name 'libmojitally.so.*.*')" || fail "the library lacks a protection"
 LC_ALL=C readelf -n "$root/usr/bin/mojitally" | grep 'x86 feature:.*SHSTK' >/dev/null ||
   fail "no shadow-stack mark"
 for file in usr/bin/mojitally usr/share/applications/mojitally.desktop \
