@@ -12,7 +12,6 @@
 #include "tests/support/FuseMount.h"
 #include "tests/support/TempDir.h"
 
-
 using namespace mojitally;
 using namespace mojitally::Platform;
 using namespace mojitally::TestSupport;
