@@ -81,8 +81,9 @@ TEST(Utf8Overloads, ModesAndStylesByNameAreTheirNumbers) {
     const CharWidthMode modes[] = {CharWidthMode::FullWidth, CharWidthMode::HalfWidth,
                                    CharWidthMode::Hiragana,  CharWidthMode::Katakana,
                                    CharWidthMode::Upper,     CharWidthMode::Lower};
-    for (uint8_t mode = 0; mode < std::size(modes); ++mode) {
-        EXPECT_EQ(ConvertCharWidth(Sample, modes[mode]), ConvertCharWidth(Sample, mode));
+    for (size_t mode = 0; mode < std::size(modes); ++mode) {
+        EXPECT_EQ(ConvertCharWidth(Sample, modes[mode]),
+                  ConvertCharWidth(Sample, static_cast<uint8_t>(mode)));
     }
     using namespace mojitally::Unit_DateTimeStr;
     EXPECT_EQ(DateText({2026, 2, 3}, "漢", YearStyle::EraNameKanjiNumeral, MonthStyle::KanjiNumeral,
