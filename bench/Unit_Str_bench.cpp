@@ -1,5 +1,6 @@
 // Speed of the width, kana and kanji numeral conversions of Unit_Str beside ICU doing the nearest
-// job, and beside a plain copy of the same text as the floor. Prints the ratios at the end.
+// job, and beside the floor of any conversion that looks each unit up: a one-to-one table lookup
+// over the same text. Prints the ratios at the end.
 
 #include <benchmark/benchmark.h>
 #include <unicode/rbnf.h>
@@ -82,10 +83,20 @@ void SetTextBytes(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * TextSize * 2));
 }
 
-void Copy(benchmark::State& state) {
+// The floor: every unit through a table of all 65,536, into a new text. Work of the same kind per
+// unit as a conversion's, unlike a plain copy, whose speed follows the C library's memmove and
+// how busy the memory is.
+void TableLookup(benchmark::State& state) {
+    static const std::vector<char16_t> table = [] {
+        std::vector<char16_t> units(0x10000);
+        for (size_t i = 0; i < units.size(); ++i) units[i] = static_cast<char16_t>(i);
+        return units;
+    }();
+    const std::u16string& text = MixedText();
     for (auto _ : state) {
-        std::u16string copy = MixedText();
-        benchmark::DoNotOptimize(copy.data());
+        std::u16string out(text.size(), u'\0');
+        for (size_t i = 0; i < text.size(); ++i) out[i] = table[text[i]];
+        benchmark::DoNotOptimize(out.data());
     }
     SetTextBytes(state);
 }
@@ -193,13 +204,13 @@ class SummaryReporter : public benchmark::ConsoleReporter {
 struct ModeRow {
     uint8_t mode;
     const char* icuId;
-    double limit;  // the most a conversion of mixed text may cost, in copies of it
+    double limit;  // the most a conversion of mixed text may cost, in table lookups of it
 };
 
-constexpr ModeRow Modes[] = {{0, "Halfwidth-Fullwidth", 3}, {1, "Fullwidth-Halfwidth", 3.5},
-                             {2, "Katakana-Hiragana", 3},   {3, "Hiragana-Katakana", 3},
-                             {4, "Any-Upper", 3},           {5, "Any-Lower", 3}};
-constexpr double NothingToConvertLimit = 2;
+constexpr ModeRow Modes[] = {{0, "Halfwidth-Fullwidth", 1.5}, {1, "Fullwidth-Halfwidth", 1.5},
+                             {2, "Katakana-Hiragana", 0.6},   {3, "Hiragana-Katakana", 0.6},
+                             {4, "Any-Upper", 0.6},           {5, "Any-Lower", 0.6}};
+constexpr double NothingToConvertLimit = 0.6;
 
 struct Blend {
     const char* name;
@@ -235,21 +246,22 @@ std::string LoadAverage() {
 }
 
 void PrintSummary(const SummaryReporter& reporter) {
-    double copy = reporter.Time("Copy");
+    double lookup = reporter.Time("TableLookup");
     std::printf(
-        "\nCPU time of the fastest of 5 runs against a copy of the same %zu code units "
-        "(%.1f us), and ICU against ours on the mixed text; limits in brackets\n"
+        "\nCPU time of the fastest of 5 runs against a table lookup of each of the same %zu code "
+        "units (%.1f us), and ICU against ours on the mixed text; limits in brackets\n"
         "(conversions on the %s lane; load average %s)\n",
-        TextSize, copy,
+        TextSize, lookup,
         Unit_Str::CharConversion::LaneName(Unit_Str::CharConversion::SupportedLanes().back()),
         LoadAverage().c_str());
-    std::printf("%-6s %16s %18s %20s %12s\n", "mode", "mixed / copy", "half-width kana",
+    std::printf("%-6s %16s %18s %20s %12s\n", "mode", "mixed / lookup", "half-width kana",
                 "nothing to convert", "ICU / ours");
     for (const ModeRow& row : Modes) {
         std::printf("%-6d", row.mode);
         for (const Blend& blend : Blends) {
             double limit = &blend == &Blends[2] ? NothingToConvertLimit : row.limit;
-            std::printf(" %12.2fx (%.1f)", reporter.Time(OursName(row.mode, blend)) / copy, limit);
+            std::printf(" %12.2fx (%.1f)", reporter.Time(OursName(row.mode, blend)) / lookup,
+                        limit);
         }
         double icu = reporter.Time(IcuName(row.icuId));
         std::printf(" %11.1fx   (%s)\n", icu / reporter.Time(OursName(row.mode, Blends[0])),
@@ -275,7 +287,7 @@ void PrintSummary(const SummaryReporter& reporter) {
 
 int main(int argc, char** argv) {
     std::vector<benchmark::internal::Benchmark*> benchmarks = {
-        benchmark::RegisterBenchmark("Copy", Copy)};
+        benchmark::RegisterBenchmark("TableLookup", TableLookup)};
     static std::vector<std::u16string> texts;  // kept alive for the benchmarks
     texts.reserve(std::size(Modes) * std::size(Blends));
     for (const ModeRow& row : Modes) {
