@@ -17,7 +17,7 @@ built=$SECONDS
 echo "ARM tests under qemu-user"
 forking='AtomicFile.AFolderThatTakesNoNewFile:SettingsSaveFaults.*:*SettingsKillLoop.*'
 forking+=':SpecialFiles.*:SaveCallStops.*:SaveStops.*:SharedFiles.*:EditorStorm.*'
-forking+=':DroppedWrites.*:FileSystems.*:SettingsSaver.*'
+forking+=':DroppedWrites.*:FileSystems.*:SettingsSaver.*:SaveProcessStops.*:Rclone.*'
 GTEST_FILTER="-$forking" ctest --preset aarch64-cross
 
 now=$SECONDS
