@@ -1,4 +1,7 @@
 #include <windows.h>
+// After windows.h, which they need.
+#include <knownfolders.h>
+#include <shlobj.h>
 
 #include "tests/support/TempDir.h"
 
@@ -18,6 +21,18 @@ void SetAppDataFolder(const std::u16string& value) {
                     static_cast<DWORD>((value.size() + 1) * sizeof(char16_t)));
 }
 
+// The roaming folder as the shell gives it now.
+std::u16string CurrentAppDataFolder() {
+    PWSTR path = nullptr;
+    std::u16string folder;
+    if (SHGetKnownFolderPath(FOLDERID_RoamingAppData, KF_FLAG_DONT_VERIFY, nullptr, &path) ==
+        S_OK) {
+        folder = reinterpret_cast<const char16_t*>(path);
+    }
+    CoTaskMemFree(path);
+    return folder;
+}
+
 }  // namespace
 
 TempHome::TempHome() {
@@ -33,6 +48,13 @@ TempHome::TempHome() {
             hadValue_ = true;
             oldValue_ = value;
         }
+    }
+    // Without a value of its own the shell falls back on the paths it last wrote down under
+    // "Shell Folders", which would be this temporary one once the value went again (Wine does
+    // so): the folder it gives now is put back instead.
+    if (!hadValue_) {
+        oldValue_ = CurrentAppDataFolder();
+        hadValue_ = !oldValue_.empty();
     }
     SetAppDataFolder(dir_.Path16());
 }
