@@ -157,7 +157,7 @@ looks_right() {
 echo "Windows program: --help and --version"
 # A GUI program writes them on the standard output it was given, here a file (Wine hands a
 # program started from Linux its standard streams), with Windows line ends, and opens no window.
-version=$(sed -n 's/^project(Mojitally VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
+version=$(sed -n 's/^#define MOJITALLY_VERSION_STRING "\(.*\)"/\1/p' include/mojitally/Version.h)
 for option in "--help:Usage: mojitally COUNT" "--version:mojitally $version"; do
   status=0
   "$wine" "$program" "${option%%:*}" >"$work/option.out" 2>&1 || status=$?
