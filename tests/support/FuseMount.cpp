@@ -36,6 +36,7 @@ bool EndsWithin(pid_t pid, std::chrono::milliseconds wait) {
 
 pid_t Start(const std::vector<std::string>& command) {
     std::vector<char*> argv;
+    argv.reserve(command.size() + 1);
     for (const std::string& word : command) argv.push_back(const_cast<char*>(word.c_str()));
     argv.push_back(nullptr);
     std::fflush(nullptr);
